@@ -1,0 +1,22 @@
+# Lists every picture as "path width height left top right bottom" (the last four are its nine-slice
+# borders), so that the game can lay out its screens without decoding one PNG.
+
+file(GLOB_RECURSE pictures RELATIVE ${ROOT} ${ROOT}/Art/*.svg)
+set(lines "")
+foreach(picture IN LISTS pictures)
+  file(READ ${ROOT}/${picture} head LIMIT 4096)
+  string(REGEX MATCH "<svg[^>]*>" root "${head}")
+  string(REGEX REPLACE "\\.svg$" "" line ${picture})
+  foreach(side width height)
+    if(NOT root MATCHES "[ \n]${side}=\"([0-9]+)\"")
+      message(FATAL_ERROR "${picture}: the svg element needs a whole-number ${side}")
+    endif()
+    string(APPEND line " ${CMAKE_MATCH_1}")
+  endforeach()
+  if(root MATCHES "data-slice=\"([0-9 ]+)\"")
+    string(APPEND lines "${line} ${CMAKE_MATCH_1}\n")
+  else()
+    string(APPEND lines "${line} 0 0 0 0\n")
+  endif()
+endforeach()
+file(WRITE ${OUTPUT} "${lines}")

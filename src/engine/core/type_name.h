@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace lanternfall {
+
+// A class's name as written in the code, without its namespaces. Templates, event ids and logs use it.
+const std::string& TypeName(const std::type_info& type);
+
+template <class T>
+const std::string& TypeName() {
+  static const std::string& name = TypeName(typeid(T));
+  return name;
+}
+
+}  // namespace lanternfall
