@@ -158,10 +158,10 @@ class CompletionSource {
  public:
   Task<T> GetTask() const { return Task<T>(_state); }
 
-  template <class... Value>
-  bool TrySetResult(Value&&... value) const {
+  template <class... Result>
+  bool TrySetResult(Result&&... result) const {
     if (!_state->IsRunning()) return false;
-    if constexpr (!std::is_void_v<T>) _state->Value.emplace(std::forward<Value>(value)...);
+    if constexpr (!std::is_void_v<T>) _state->Value.emplace(std::forward<Result>(result)...);
     _state->Finish();
     return true;
   }
