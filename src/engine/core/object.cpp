@@ -51,7 +51,7 @@ void Object::StopRoutines() {
 }
 
 void Object::EndOwnedWork() {
-  KillTweens();
+  EndTweens();
   StopRoutines();
 }
 

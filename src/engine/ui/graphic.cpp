@@ -1,0 +1,21 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/templates/properties.h"
+
+namespace lanternfall {
+
+bool Graphic::Catches(Vector2 point) const {
+  if (!_isTouchable) return false;
+  const Rect rect = GetNode().LocalRect();
+  return Rect{rect.Min - _touchPadding, rect.Max + _touchPadding}.Contains(point);
+}
+
+void Graphic::Describe(Properties& properties) {
+  properties.Value("color", _color);
+  properties.Value("order", _order);
+  properties.Value("clip", _clipsChildren);
+  properties.Value("touchable", _isTouchable);
+  properties.Value("touchPadding", _touchPadding);
+}
+
+}  // namespace lanternfall
