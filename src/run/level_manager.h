@@ -14,7 +14,7 @@
 #include "run/level_seed.h"
 #include "run/route/route_map.h"
 #include "run/run_types.h"
-#include "services/analytics_properties.h"
+#include "services/analytics/analytics_properties.h"
 
 namespace lanternfall {
 
