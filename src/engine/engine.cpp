@@ -1,6 +1,10 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/collider.h"
+#include "engine/text/typewriter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
@@ -11,6 +15,7 @@ namespace lanternfall {
 
 Engine::Engine(uint64_t seed, int64_t unixSeconds) : _time(unixSeconds), _random(seed) {
   _templates.Register<Button, CanvasGroup, Collider, ColumnLayout, GridLayout, Image, RowLayout, ScrollView, Slider>();
+  _templates.Register<Animator, LineRenderer, ParticleSystem, Text, Typewriter>();
 }
 
 Engine::~Engine() { _scene.Clear(); }

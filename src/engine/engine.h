@@ -6,8 +6,10 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/post_effects.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
+#include "engine/text/font.h"
 #include "engine/tween/tween_player.h"
 
 namespace lanternfall {
@@ -25,6 +27,8 @@ class Engine {
  private:
   Time _time;
   Random _random;
+  Font _font;
+  PostEffects _postEffects;
   Templates _templates;
   TweenPlayer _tweens;
   Input _input;

@@ -44,6 +44,11 @@ struct Rect {
 
   Vector2 Size() const { return Max - Min; }
   Vector2 Center() const { return (Min + Max) * 0.5f; }
+  bool IsEmpty() const { return Max.x <= Min.x || Max.y <= Min.y; }
+  Rect Intersection(const Rect& other) const {
+    return {{std::max(Min.x, other.Min.x), std::max(Min.y, other.Min.y)},
+            {std::min(Max.x, other.Max.x), std::min(Max.y, other.Max.y)}};
+  }
   bool Contains(Vector2 point) const {
     return point.x >= Min.x && point.x < Max.x && point.y >= Min.y && point.y < Max.y;
   }

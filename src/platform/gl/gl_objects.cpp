@@ -1,0 +1,70 @@
+#include "platform/gl/gl_objects.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace lanternfall {
+namespace {
+
+constexpr GLsizei LongestShaderLog = 1024;
+
+void AttachShader(GLuint program, GLenum kind, const char* source) {
+  const char* const parts[] = {"#version 300 es\nprecision highp float;\n", source};
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 2, parts, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);  // It lives on with the program.
+
+  GLint isCompiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+  if (isCompiled) return;
+  char log[LongestShaderLog] = "";
+  glGetShaderInfoLog(shader, LongestShaderLog, nullptr, log);
+  throw std::runtime_error(fmt::format("A shader does not compile: {}", log));
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) : _program(glCreateProgram()) {
+  AttachShader(_program, GL_VERTEX_SHADER, vertexSource);
+  AttachShader(_program, GL_FRAGMENT_SHADER, fragmentSource);
+  glLinkProgram(_program);
+
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(_program, GL_LINK_STATUS, &isLinked);
+  if (isLinked) return;
+  char log[LongestShaderLog] = "";
+  glGetProgramInfoLog(_program, LongestShaderLog, nullptr, log);
+  throw std::runtime_error(fmt::format("A shader does not link: {}", log));
+}
+
+GlTarget::GlTarget(glm::ivec2 size) : _size(size) {
+  glGenTextures(1, &_texture);
+  glBindTexture(GL_TEXTURE_2D, _texture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenFramebuffers(1, &_framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+}
+
+GlTarget::~GlTarget() {
+  glDeleteFramebuffers(1, &_framebuffer);
+  glDeleteTextures(1, &_texture);
+}
+
+void GlTarget::DrawInto() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glViewport(0, 0, _size.x, _size.y);
+}
+
+void GlTarget::BindTo(int textureUnit) const {
+  glActiveTexture(GL_TEXTURE0 + textureUnit);
+  glBindTexture(GL_TEXTURE_2D, _texture);
+}
+
+}  // namespace lanternfall

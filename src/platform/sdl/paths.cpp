@@ -1,0 +1,21 @@
+#include "platform/sdl/paths.h"
+
+#include "platform/sdl/surface.h"
+
+namespace lanternfall {
+namespace {
+
+std::string TakePath(char* path, std::string_view failure) {
+  if (!path) ThrowSdlError(failure);
+  return std::unique_ptr<char, decltype(&SDL_free)>(path, &SDL_free).get();
+}
+
+}  // namespace
+
+std::string AssetDirectory() { return TakePath(SDL_GetBasePath(), "Cannot find the program's folder") + "assets"; }
+
+std::string PreferredDataDirectory() {
+  return TakePath(SDL_GetPrefPath("", "Lanternfall"), "Cannot make a folder for the saves");
+}
+
+}  // namespace lanternfall

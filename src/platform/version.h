@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lanternfall {
+
+extern const char* const Version;
+
+}  // namespace lanternfall
