@@ -4,6 +4,8 @@
 
 #include "data/tables/tb_helper.h"
 #include "engine/core/log.h"
+#include "framework/events/event_extensions.h"
+#include "framework/events/payloads/setting_events.h"
 
 namespace lanternfall {
 
@@ -162,6 +164,7 @@ bool SaveManager::SaveHandbookData(const lanternfall::HandbookData& data, const 
 void SaveManager::SetGridClickInputMode(GridClickInputMode mode) {
   if (std::exchange(_gameSettingData->GridClickInputMode, mode) == mode) return;
   SaveGameSettingData();
+  Broadcast<GridClickInputModeChangedArgs>(this);
 }
 
 void SaveManager::SetGridClickActionMode(GridClickActionMode mode) {
