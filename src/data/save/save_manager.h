@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "data/save/account_records.h"
 #include "data/save/game_setting_data.h"
@@ -29,6 +30,9 @@ struct SaveName {
 // Nothing here throws over a bad file or a full disk (see SaveStore); a write returns whether it worked.
 class SaveManager final : public SingletonManager<SaveManager> {
  public:
+  // `showTip` tells the player of a failed write.
+  explicit SaveManager(SaveStore::TipPresenter showTip = {}) : _store(std::move(showTip)) {}
+
   void Initialize() override;
 
   std::shared_ptr<lanternfall::SaveData> SaveData() const { return _saveData; }

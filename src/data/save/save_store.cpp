@@ -23,8 +23,9 @@ std::string SaveStore::AsidePath(const SaveFile& file, int number) {
   return fmt::format("{}.damaged-{}", file.Path(), number);
 }
 
-void SaveStore::OnWriteFailed(const SaveFile& file, const std::exception& failure) {
+void SaveStore::OnWriteFailed(const SaveFile& file, const std::exception& failure) const {
   Log::Error("[SaveManager] 无法写入存档 {}：{}", file.Path(), failure.what());
+  Guarded([&] { _showTip("存档失败，请检查存储空间"); });
 }
 
 void SaveStore::OnUnreadable(const SaveFile& file, const std::exception& failure) {

@@ -4,8 +4,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "data/save/save_codec.h"
+#include "engine/core/callback.h"
 #include "engine/core/files.h"
 
 namespace lanternfall {
@@ -22,6 +24,10 @@ struct SaveFile {
 // A file that cannot be read is moved aside, never overwritten or deleted.
 class SaveStore {
  public:
+  using TipPresenter = Callback<const std::string&>;
+
+  explicit SaveStore(TipPresenter showTip) : _showTip(std::move(showTip)) {}
+
   // Nothing if the file is missing or unreadable.
   template <class Record>
   std::optional<Record> Read(const SaveFile& file) {
@@ -56,10 +62,11 @@ class SaveStore {
 
  private:
   static std::string AsidePath(const SaveFile& file, int number);
-  static void OnWriteFailed(const SaveFile& file, const std::exception& failure);
+  void OnWriteFailed(const SaveFile& file, const std::exception& failure) const;
   void OnUnreadable(const SaveFile& file, const std::exception& failure);
   void MoveAsideIfUnreadable(const SaveFile& file);
 
+  TipPresenter _showTip;
   // Unreadable files that are still in place, because moving them failed too.
   std::set<std::string> _unreadablePaths;
 };
