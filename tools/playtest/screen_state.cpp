@@ -1,0 +1,77 @@
+#include "playtest/screen_state.h"
+
+#include <optional>
+
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
+#include "playtest/game_state.h"
+
+namespace lanternfall {
+namespace {
+
+// Fractions of a rectangle, from its middle out to its rim, where a mask shows round its window.
+const std::vector<Vector2>& ProbePoints() {
+  static const std::vector<Vector2> Points = [] {
+    constexpr float Steps[] = {0.01f, 0.1f, 0.23f, 0.37f, 0.5f, 0.63f, 0.77f, 0.9f, 0.99f};
+    std::vector<Vector2> points;
+    for (const float y : Steps) {
+      for (const float x : Steps) points.emplace_back(x, y);
+    }
+    std::ranges::stable_sort(points, {}, [](Vector2 point) { return Distance(point, Vector2(0.5f)); });
+    return points;
+  }();
+  return Points;
+}
+
+bool TakesPresses(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    const auto* handler = dynamic_cast<const IPointerHandler*>(component.get());
+    return handler && handler->TakesPresses() && handler->IsInteractable();
+  });
+}
+
+// A touch on any part of a control climbs to it, so the parts are tried when its own rectangle fails.
+std::optional<glm::ivec2> FindPixelThatPresses(const Node& target, const Node& part) {
+  if (!part.IsActiveSelf()) return std::nullopt;
+  if (part.GetGraphic() && part.GetGraphic()->IsTouchable()) {
+    const Viewport& viewport = Scene::Current().GetViewport();
+    const Affine frame = part.GlobalTransform();
+    const Rect rect = part.LocalRect();
+    for (const Vector2& fraction : ProbePoints()) {
+      const Vector2 exact = viewport.CanvasToPixel(frame.Apply(rect.Min + rect.Size() * fraction));
+      const glm::ivec2 pixel(RoundToInt(exact.x), RoundToInt(exact.y));
+      if (Input::PressTargetAt(viewport.PixelToCanvas(pixel)) == &target) return pixel;
+    }
+  }
+  for (const auto& child : part.Children()) {
+    if (TakesPresses(*child)) continue;
+    if (const auto pixel = FindPixelThatPresses(target, *child)) return pixel;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<ReachableButton> ReachableButtons() {
+  std::vector<ReachableButton> buttons;
+  Scene::Canvas().Visit([&](Node& node) {
+    if (!node.IsActiveInScene() || !TakesPresses(node)) return;
+    if (const auto pixel = FindPixelThatPresses(node, node))
+      buttons.push_back({node, node.Name(), OwnerOf(node), *pixel});
+  });
+  return buttons;
+}
+
+std::vector<std::string> ActiveTexts() {
+  std::vector<std::string> texts;
+  for (Node* root : {&Scene::World(), &Scene::Canvas()}) {
+    for (const Text* text : root->GetComponentsInChildren<Text>()) {
+      if (text->IsActiveInScene()) texts.push_back(text->PlainText());
+    }
+  }
+  std::erase(texts, "");
+  return texts;
+}
+
+}  // namespace lanternfall
