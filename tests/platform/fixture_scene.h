@@ -37,7 +37,7 @@ constexpr const char* FixtureCanvas = R"(
 constexpr const char* FixtureWorld = R"(
 <Node pos="0 -1.2">
   <Text text="3" fontSize="0.6" order="2" color="#c1403d" outline="0.04" outlineColor="#fff"/>
-  <Text text="12" fontSize="0.26" order="2" pos="1 0" color="#2a2018"/>
+  <Text text="12" fontSize="0.26" order="2" pos="1 0" color="#ead9b0"/>
   <Image sprite="TotalGrid_2" size="1" order="1"/>
   <Image sprite="TotalGrid_3" size="1" pos="1 0"/>
   <Image sprite="TotalGrid_4" size="1" pos="-1 0"/>

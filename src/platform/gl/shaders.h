@@ -73,7 +73,7 @@ void main() {
   result = vec4(color + light * (1.0 - color), 1.0);
 })";
 
-// The four vectors are those of `ScreenRipple`.
+// The four vectors are those of `ScreenRipple`. The push is scaled so that the usual strength never folds the picture.
 constexpr const char* RippleFragment = R"(
 uniform sampler2D source;
 uniform float aspect;
@@ -91,7 +91,7 @@ void main() {
   float opacity = params2.w * smoothstep(center.z, center.z + width, radius);
 
   float trail = smoothstep(-width, 0.0, behind) * exp(-max(behind, 0.0) * params1.w);
-  float push = sin(behind * params1.z * 6.2832) * params1.y * trail * opacity;
+  float push = sin(behind * params1.z * 6.2832) * params1.y * 0.4 * trail * opacity;
   vec3 color = texture(source, uv - offset / radius * push / vec2(aspect, 1.0)).rgb;
 
   float front = (1.0 - smoothstep(0.0, width, abs(behind))) * opacity;

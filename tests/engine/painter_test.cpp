@@ -1,0 +1,95 @@
+#include "engine/render/scene_painter.h"
+#include "engine/ui/image.h"
+#include "support/engine_test.h"
+
+namespace lanternfall {
+namespace {
+
+// Every sprite is as large as the test says, and carries its index in its first pixel.
+class FakeAtlasBackend final : public AtlasBackend {
+ public:
+  Bitmap Decode(const Sprite& sprite) override {
+    if (Side == 0) throw std::runtime_error("damaged picture");
+    Bitmap picture(Side, Side);
+    picture.At(0, 0)[0] = static_cast<uint8_t>(sprite.Index);
+    return picture;
+  }
+
+  void Write(int page, int level, int, int, const Bitmap& pixels) override {
+    if (level > 0) return;
+    ++Uploads;
+    LastOnPage[page] = pixels.At(0, 0)[0];
+  }
+
+  int Side = 16;
+  int Uploads = 0;
+  int LastOnPage[Atlas::PageCount] = {};
+};
+
+class PainterTest : public EngineTest {
+ protected:
+  FakeAtlasBackend _backend;
+  ScenePainter _painter{_backend};
+};
+
+TEST_F(PainterTest, NothingIsLoadedOrDrawnForWhatCannotBeSeen) {
+  Build(R"(<Node>
+             <Image sprite="Coin" pos="900 0"/>
+             <Text text="雷" pos="0 1200"/>
+             <Image sprite="Coin" active="false"/>
+             <Image sprite="Coin" color="#ffffff00"/>
+             <CanvasGroup alpha="0"><Text text="雷"/></CanvasGroup>
+             <Image size="100" clip="true"><Image sprite="Coin" pos="200 0"/></Image>
+           </Node>)");
+  EXPECT_TRUE(_painter.Paint().Vertices().empty());
+  EXPECT_EQ(_backend.Uploads, 0);
+}
+
+TEST_F(PainterTest, ATurnedImageIsCutAtItsClip) {
+  Build(R"(<Image size="100" clip="true"><Image size="100" rotation="45" color="#fff"/></Image>)");
+  const DrawList& list = _painter.Paint();
+
+  EXPECT_EQ(list.Vertices().size(), 8u);
+  for (const Vertex& vertex : list.Vertices()) {
+    const Vector2 offset = vertex.Position - Vector2(540, 960);
+    EXPECT_NEAR(std::max(std::abs(offset.x), std::abs(offset.y)), 50, 0.01f);
+  }
+}
+
+TEST_F(PainterTest, ScalingATextRasterisesItOnlyAFewTimes) {
+  for (auto [root, size] : {std::pair(&Scene::Canvas(), "40"), std::pair(&Scene::World(), "0.26")}) {
+    Node& text = Build(fmt::format(R"(<Text text="雷" fontSize="{}"/>)", size), *root);
+    _backend.Uploads = 0;
+    for (float scale = 0; scale < 2; scale += 0.01f) {
+      text.SetScale(scale);
+      _painter.Paint();
+    }
+    EXPECT_THAT(_backend.Uploads, testing::AllOf(testing::Ge(2), testing::Le(7)));
+    text.SetActive(false);
+  }
+}
+
+TEST_F(PainterTest, AFullAtlasNeverShowsTheWrongPicture) {
+  _backend.Side = Atlas::PageSize / 2;  // One to a page, with its margin.
+  const std::vector<Sprite>& sprites = _resources.Sprites();
+  Node& pair = Build(R"(<Node><Image size="9"/><Image size="9"/></Node>)");
+  pair.Child(0).GetComponent<Image>()->SetSprite(&sprites[1]);
+
+  for (int index = 2; index < 3 + Atlas::PageCount; ++index) {
+    pair.Child(1).GetComponent<Image>()->SetSprite(&sprites[index]);
+    const std::vector<Vertex>& vertices = _painter.Paint().Vertices();
+    EXPECT_EQ(_backend.LastOnPage[static_cast<int>(vertices.front().Page)], 1);
+    EXPECT_EQ(_backend.LastOnPage[static_cast<int>(vertices.back().Page)], index);
+  }
+}
+
+TEST_F(PainterTest, ADamagedPictureIsReportedOnce) {
+  _backend.Side = 0;
+  Build(R"(<Image sprite="Coin"/>)");
+  _painter.Paint();
+  _painter.Paint();
+  EXPECT_EQ(_log.TakeErrors("damaged picture"), 1);
+}
+
+}  // namespace
+}  // namespace lanternfall
