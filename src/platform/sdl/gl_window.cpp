@@ -2,6 +2,11 @@
 
 #include "platform/sdl/surface.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded. Once it is unloaded, what its globals held would be reported as leaks.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace lanternfall {
 namespace {
 
