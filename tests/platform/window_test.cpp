@@ -8,6 +8,9 @@
 #include "platform/sdl/window_host.h"
 #include "support/engine_test.h"
 
+// SDL opens a connection to the desktop's message bus, whose library keeps a block of it to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
 namespace lanternfall {
 namespace {
 
