@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/debuffs/buff_hooks.h"
 #include "data/item_types.h"
 #include "data/save/run_records.h"
 #include "engine/core/math.h"
@@ -52,11 +53,7 @@ struct IOnBombHit {
   virtual bool OnBombHit(Vector2 position) = 0;
 };
 
-// Relics are asked about the total of a chain, debuffs about each of its mines.
-struct IModifyBombDamage {
-  virtual ~IModifyBombDamage() = default;
-  virtual int ModifyBombDamage(int damage) = 0;
-};
+// `IModifyBombDamage` is shared with the debuffs, and declared among their hooks.
 
 // Before the spoils are drawn.
 struct IOnBattleWin {
