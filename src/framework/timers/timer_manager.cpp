@@ -4,9 +4,29 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "framework/frame_hub/mono_manager.h"
+
 namespace lanternfall {
 
+void TimerManager::Initialize() {
+  SingletonManager::Initialize();
+  StartUpdate();
+}
+
+void TimerManager::StartUpdate() {
+  if (_engine) return;
+  _engine = Scene::World().CreateChild("Timer Engine");
+  _engine->AddComponent<MonoController>().OnUpdate.Add(this, [this] { Update(Time::RealDeltaTime()); });
+}
+
+void TimerManager::EndUpdate() {
+  if (_engine) _engine->DestroyImmediate();
+}
+
 void TimerManager::Shutdown() {
+  EndUpdate();
   _listeners.clear();
   _toAdd.clear();
   SingletonManager::Shutdown();

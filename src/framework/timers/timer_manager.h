@@ -10,6 +10,8 @@
 
 namespace lanternfall {
 
+class Node;
+
 // Runs callbacks after a delay or at an interval; durations may be given in seconds.
 //
 // A timer is keyed by its callback, so adding the same member of the same object again restarts it,
@@ -18,7 +20,12 @@ class TimerManager : public SingletonManager<TimerManager> {
  public:
   static constexpr int Forever = -1;
 
+  void Initialize() override;
   void Shutdown() override;
+
+  // Start and stop the tick that comes with every frame.
+  void StartUpdate();
+  void EndUpdate();
 
   TimeSpan DeltaTime() const { return _deltaTime; }
   TimeSpan UnscaledDeltaTime() const { return _unscaledDeltaTime; }
@@ -59,6 +66,7 @@ class TimerManager : public SingletonManager<TimerManager> {
   TimerListener* Find(const Action& callback) const;
   void Advance(TimerListener& listener) const;
 
+  Handle<Node> _engine;
   TimeSpan _deltaTime;
   TimeSpan _unscaledDeltaTime;
   TimeSpan _elapsedTime;
