@@ -384,7 +384,7 @@ class LevelManager final : public SingletonManager<LevelManager> {
   void ApplyGMToolStartDifficulty();
   void ResetCurrentRunDifficulty();
   bool TryUnlockNextDifficultyLevel();
-  void RecordCompletedRun();
+  void RecordFinishedRun(bool isRunCompleted);
 
   // Lifecycle. None of the steps of a start saves: a new run is written once, when it is complete.
   void ResetRunSummaryForNewRun();
@@ -420,6 +420,7 @@ class LevelManager final : public SingletonManager<LevelManager> {
   int ResolveFinalReachedFloorNumber() const;
 
   // Player
+  void SetHp(int value);
   void SetBlueHp(int value);
   int LoseHp(int damage);
 
@@ -465,6 +466,7 @@ class LevelManager final : public SingletonManager<LevelManager> {
   // Events
   IntMap GetAvailableEventIds();
   IntMap BuildAvailableEventIds(bool excludeAppearedEvents) const;
+  bool CanTake(const std::optional<EventTrade>& trade) const;
   bool CanAfford(const EventTrade& trade) const;
   bool CanReceive(const EventTrade& trade) const;
   void Pay(const EventTrade& trade);
@@ -474,6 +476,7 @@ class LevelManager final : public SingletonManager<LevelManager> {
 
   // Ads
   AdRunSaveData& EnsureCurrentAdRunSaveDataPrepared();
+  static bool GMShouldHideAds();
   void SetDiedInRun(bool hasDied);
 
   // Endless
