@@ -37,12 +37,13 @@ class Object {
   // A tween lives while its owner's epoch is the one that it began in.
   uint32_t TweenEpoch() const { return _tweenEpoch; }
 
+ protected:
+  // Makes every handle to this object dead, which a node or a window does ahead of its destructor.
+  void Retire();
+
  private:
   friend class Node;
   friend class TaskState;
-
-  // Makes every handle to this object dead, which a node does ahead of its destructor.
-  void Retire();
 
   Id _id;
   uint32_t _tweenEpoch = 0;
