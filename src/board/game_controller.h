@@ -54,7 +54,6 @@ class GameController final : public Component {
   static constexpr float RippleRingDelay = 0.08f;
   static constexpr float ChainWaveInterval = 0.3f;
   static constexpr float ExplosionShakeDuration = 0.3f;
-  static constexpr int DamageCapRelicId = 11007;
 
   void Start() override;
   void ResetProgress();
@@ -66,9 +65,10 @@ class GameController final : public Component {
 
   // game_controller_mines.cpp
   void LayBoardAround(const Grid& firstGrid);
-  void PlaceMines(int safeCol, int safeRow);
-  int PlaceMineAroundFirstClick(int safeCol, int safeRow);
-  int PlaceRandomMines(int count, GridPosition safeCenter, int safeRadius);
+  void PlaceMines(const Grid& safeGrid);
+  bool TryPlaceTutorialMines();
+  int PlaceMineAroundFirstClick(const Grid& safeGrid);
+  void PlaceRandomMines(int count, GridPosition safeCenter, int safeRadius);
   void CalculateAdjacentMines();
   static void RefreshGridDisplayData(Grid& grid);
   static bool ShouldTreatAsEmpty(const GridData& data);
@@ -79,12 +79,14 @@ class GameController final : public Component {
   static void ReportBombHit();
   void StartChainExplosion(Grid& originMine);
   Task<> ChainExplodeRoutine(Handle<Grid> originMine);
+  void RunChainWave(Chain& chain);
   void ExplodeInChain(Grid& mine, Chain& chain);
   void FinishChain(const Grid& originMine, int totalDamage);
   void RefreshNeighborsAfterMineExploded(const Grid& center);
   static std::span<const GridPosition> GetChainExplosionDirections();
-  void ChainRevealSafeNeighbors(const Grid& center, std::span<const GridPosition> directions);
-  void ChainCollectMineNeighbors(const Grid& center, Chain& chain) const;
+  void SpreadChain(const Grid& center, Chain& chain);
+  void ChainRevealSafeNeighbors(std::span<Grid* const> reached);
+  static void ChainCollectMineNeighbors(std::span<Grid* const> reached, Chain& chain);
   static int DamageOf(const Grid& mine);
   static bool WillRelic11007ReduceDamage(int totalDamage);
   void HurtPlayer(int amount);

@@ -7,7 +7,6 @@
 
 namespace lanternfall {
 
-class Collider;
 class Image;
 class Text;
 struct Sprite;
@@ -40,7 +39,7 @@ class Grid : public WidgetsBase {
   bool SetFlag(bool show);
 
   void Init() override;
-  void Recycle() override;
+  void Clear() override;
   void Describe(Properties& properties) override;
 
  protected:

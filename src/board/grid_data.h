@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
+#include <cstdlib>
 
 namespace lanternfall {
 
@@ -8,6 +10,9 @@ namespace lanternfall {
 struct GridPosition {
   int Col = 0;
   int Row = 0;
+
+  // Which square ring around this position holds the other: 0 for itself, 1 for a neighbour.
+  int RingOf(GridPosition other) const { return std::max(std::abs(other.Col - Col), std::abs(other.Row - Row)); }
 
   auto operator<=>(const GridPosition&) const = default;
 };

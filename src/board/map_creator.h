@@ -42,6 +42,7 @@ class MapCreator final : public Component {
 
  private:
   void Start() override;
+  Grid& CreateGrid(int col, int row);
 
   int _width = 9;
   int _height = 9;

@@ -26,8 +26,6 @@ class BossManager final : public SingletonManager<BossManager> {
   void TriggerMapCreated();
 
  private:
-  static constexpr int BossMapId = 4;
-
   std::shared_ptr<BossBase> _activeBoss;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -75,6 +76,11 @@ class BuffManager final : public SingletonManager<BuffManager> {
       if (auto hook = std::dynamic_pointer_cast<Hook>(buff)) hooks.push_back(std::move(hook));
     }
     return hooks;
+  }
+
+  template <class Hook>
+  bool AnyAnswers(bool (Hook::*question)() const) const {
+    return std::ranges::any_of(Implementers<Hook>(), question);
   }
 
   Buffs _activeBuffs;

@@ -28,6 +28,7 @@ class AreaTipFrame final : public Widgets<AreaTipFrameData> {
   void RefreshInfoByAreaSize(E_AreaSize areaSize);
 
   Handle<Image> _areaTipFrame;
+  float _lineWidthInSprite = 1;  // Pixels.
 };
 
 }  // namespace lanternfall

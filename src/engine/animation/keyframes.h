@@ -24,6 +24,8 @@ class Keyframes {
   };
 
   Keyframes(T constant) : _keys{{0, constant}} {}
+  // From time 0 to time 1.
+  Keyframes(T from, T to) : _keys{{0, from}, {1, to}} {}
 
   // From an attribute, if given: "0:1 0.2:1.5 1:0", or bare values spread evenly from 0 to `length`.
   void Read(Properties& properties, std::string_view name, float length = 1);

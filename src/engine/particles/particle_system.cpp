@@ -34,6 +34,14 @@ void ParticleSystem::SetSimulationSpeed(float speed) {
   for (ParticleSystem* system : WithChildren()) system->_simulationSpeed = speed;
 }
 
+void ParticleSystem::RestartAt(float seconds) {
+  StopAndClear();
+  for (ParticleSystem* system : WithChildren()) {
+    system->Begin();
+    for (float left = seconds; left > 0; left -= PrewarmStep) system->Simulate(std::min(left, PrewarmStep));
+  }
+}
+
 void ParticleSystem::Emit(Vector2 position) {
   if (ParticleCount() >= Settings.MostParticles) return;
   const Vector2 outward = position - GetNode().LocalRect().Center();

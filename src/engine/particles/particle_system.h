@@ -20,6 +20,8 @@ class ParticleSystem final : public Graphic {
   void Clear();
   void StopAndClear();
   void SetSimulationSpeed(float speed);
+  // Starts over and skips ahead that far, for a preview.
+  void RestartAt(float seconds);
 
   // One particle at a point of the node's frame, whether playing or not.
   void Emit(Vector2 position);

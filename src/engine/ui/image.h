@@ -28,6 +28,8 @@ class Image : public Graphic {
   void SetSprite(const Sprite* sprite);
   bool IsSolid() const { return _isSolid; }
 
+  void SetSliceScale(float scale) { _sliceScale = scale; }
+
   float FillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
