@@ -1,0 +1,34 @@
+#include "windows/get_buff/window_get_buff.h"
+
+#include "engine/templates/properties.h"
+#include "engine/tween/tweens.h"
+#include "framework/audio/music_manager.h"
+
+namespace lanternfall {
+
+Task<> WindowGetBuff::OnCreate() {
+  ShowBuff();
+  return {};
+}
+
+void WindowGetBuff::ShowBuff() {
+  constexpr float BurstTime = 1.3f;
+  constexpr float TitleTime = 1.7f;
+  constexpr float TitleDuration = 0.25f;
+  constexpr float ReadingTime = 2;
+
+  MusicManager::Instance().PlayOnceShotSound("汇聚起来");
+  _title->SetScale(0);
+  Sequence(*this)
+      .InsertCallback(BurstTime, [] { MusicManager::Instance().PlayOnceShotSound("邪恶爆开"); })
+      .Insert(TitleTime, TweenScale(_title, 1, TitleDuration).SetEase(Ease::OutBack))
+      .AppendInterval(ReadingTime)
+      .OnComplete([this] { CloseWindowAnim(); });
+}
+
+void WindowGetBuff::Describe(Properties& properties) {
+  UIComponent::Describe(properties);
+  properties.Field("title", _title);
+}
+
+}  // namespace lanternfall
