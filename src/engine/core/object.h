@@ -33,6 +33,8 @@ class Object {
   void EndTweens() { ++_tweenEpoch; }
   void StopRoutines();
   void EndOwnedWork();
+  // Makes every handle to this object dead ahead of its destructor. For whoever is destroying it.
+  void Retire();
 
   // A tween lives while its owner's epoch is the one that it began in.
   uint32_t TweenEpoch() const { return _tweenEpoch; }
