@@ -39,10 +39,6 @@ class Object {
   // A tween lives while its owner's epoch is the one that it began in.
   uint32_t TweenEpoch() const { return _tweenEpoch; }
 
- protected:
-  // Makes every handle to this object dead, which a node or a window does ahead of its destructor.
-  void Retire();
-
  private:
   friend class Node;
   friend class TaskState;
