@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lanternfall {
+
+// Lets templates name the game's components.
+void RegisterGameComponents();
+
+}  // namespace lanternfall
