@@ -29,8 +29,7 @@ void ItemCard::SetIconVisible(bool isVisible) const {
 
 void ItemCard::Dress(int quality) const {
   _quality->SetSprite(SpriteManager::Instance().GetItemQualitySpriteByType(quality));
-  const auto& tints = CommonSetting::ItemQualityColorDic();
-  if (tints.contains(quality)) _qualityBk->SetColor(Color::Parse(tints.at(quality)).value_or(_qualityBk->GetColor()));
+  if (const auto tint = Color::Parse(CommonSetting::ItemQualityColorDic().GetOr(quality))) _qualityBk->SetColor(*tint);
   SetGlowing(quality == static_cast<int>(ItemQuality::Legendary));
 }
 
