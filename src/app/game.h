@@ -1,13 +1,30 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/scene/node.h"
+#include "platform/local/local_services.h"
+
 namespace lanternfall {
+
+class SingletonManagerBootstrapper;
 
 // The whole game, from its start to its shutdown. Make it after the `Engine` and destroy it before.
 class Game {
  public:
-  Game() = default;
+  // Throws if the tables or the entry scene cannot be loaded.
+  Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
+  ~Game();
+
+  LocalServices& Services() { return _services; }
+
+ private:
+  LocalServices _services;
+  std::unique_ptr<SingletonManagerBootstrapper> _managers;
+  Handle<Node> _world;
+  Handle<Node> _views;
 };
 
 }  // namespace lanternfall

@@ -1,0 +1,32 @@
+#include "screens/common/motions.h"
+
+#include "engine/async/wait.h"
+
+namespace lanternfall {
+
+Tween BackAndForth(const Tween& tween) { return tween.SetEase(Ease::InOutSine).SetLoops(Endless, LoopType::Yoyo); }
+
+Tween Sway(NodeRef target, float degrees, float seconds) {
+  return BackAndForth(TweenAngle(target, degrees, seconds).SetRelative());
+}
+
+Tween Bob(NodeRef target, float height, float seconds) {
+  const float place = target->Position().y;
+  target->SetY(place + height);
+  return BackAndForth(TweenY(target, place, seconds));
+}
+
+Tween Pulse(NodeRef target, float scale, float seconds) { return BackAndForth(TweenScale(target, scale, seconds)); }
+
+Tween Spin(NodeRef target, float secondsPerTurn, float degrees) {
+  return TweenAngle(target, degrees, secondsPerTurn).SetRelative().SetEase(Ease::Linear).SetLoops(Endless);
+}
+
+Task<> ShakeLoop(Node& target, float strength, float duration, float interval) {
+  while (true) {
+    co_await WaitSeconds(interval);
+    co_await ShakePosition(target, duration, strength).SetEase(Ease::InOutSine);
+  }
+}
+
+}  // namespace lanternfall

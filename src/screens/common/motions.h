@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/tween/tweens.h"
+
+// The endless little movements of decoration. Each lasts until its target's tweens are killed.
+namespace lanternfall {
+
+// Makes any tween swing gently there and back for ever.
+Tween BackAndForth(const Tween& tween);
+
+// By that many degrees from its present angle.
+Tween Sway(NodeRef target, float degrees, float seconds);
+// From that far above its place down to it.
+Tween Bob(NodeRef target, float height, float seconds);
+Tween Pulse(NodeRef target, float scale, float seconds);
+// Clockwise unless told otherwise.
+Tween Spin(NodeRef target, float secondsPerTurn, float degrees = -360);
+
+// Rests, shakes, rests again. Ends with the target's routines.
+Task<> ShakeLoop(Node& target, float strength, float duration, float interval);
+
+}  // namespace lanternfall
