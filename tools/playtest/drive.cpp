@@ -36,6 +36,13 @@ class CommandLine {
   std::istringstream _words;
 };
 
+LocalVideo::Ending ParseEnding(const std::string& word) {
+  if (word == "rewarded") return LocalVideo::Ending::Rewarded;
+  if (word == "skipped") return LocalVideo::Ending::Skipped;
+  if (word == "failed") return LocalVideo::Ending::Failed;
+  throw std::invalid_argument("a video is rewarded, skipped or failed");
+}
+
 void Execute(Driver& driver, CommandLine command) {
   const auto verb = command.Next<std::string>();
   if (verb == "tap") {
@@ -52,6 +59,8 @@ void Execute(Driver& driver, CommandLine command) {
     driver.Wait(command.Next<float>());
   } else if (verb == "settle") {
     driver.Settle();
+  } else if (verb == "video") {
+    driver.GetGame().Services().Video.SetEnding(ParseEnding(command.Next<std::string>()));
   } else if (verb == "shot") {
     driver.SaveShot(command.Rest());
   } else if (verb != "state") {

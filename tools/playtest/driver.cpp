@@ -2,6 +2,7 @@
 
 #include "platform/sdl/paths.h"
 #include "playtest/game_state.h"
+#include "playtest/screen_state.h"
 
 namespace lanternfall {
 namespace {
@@ -37,6 +38,12 @@ void Driver::Tap(Vector2 pixel) {
   RunFrame();
 }
 
+bool Driver::Press(std::string_view name, std::string_view owner) {
+  const std::optional<ReachableButton> button = FindButton(name, owner);
+  if (button) Tap(button->Pixel);
+  return button.has_value();
+}
+
 void Driver::Wait(float seconds) {
   for (int frames = FramesIn(seconds); frames > 0; --frames) RunFrame();
 }
@@ -50,7 +57,8 @@ void Driver::SaveShot(const std::string& file) { SavePng(_host->Screen().Capture
 
 void Driver::Write(LogKind kind, std::string_view message) {
   if (kind >= LogKind::Error) _errors.emplace_back(message);
-  Log::WriteToStandardError(kind, message);
+  if (message.starts_with(LocalAccount::EventPrefix)) _analytics.emplace_back(message.substr(LocalAccount::EventPrefix.size()));
+  if (kind >= _options.LeastPrinted) Log::WriteToStandardError(kind, message);
 }
 
 }  // namespace lanternfall

@@ -16,6 +16,7 @@ struct DriverOptions {
   std::string Overlay;        // Its files replace the assets of the same resource path.
   uint64_t Seed = 1;
   glm::ivec2 Size{1080, 1920};
+  LogKind LeastPrinted = LogKind::Info;
 };
 
 // Boots the real game on a simulated clock and acts on it only through touches. Places are pixels from
@@ -33,6 +34,9 @@ class Driver final : private LogSink {
   void Up(int finger);
 
   void Tap(Vector2 pixel);
+  // Taps the topmost reachable button of that name, or of any name if it is empty, and of that owner if
+  // one is given. False if there is none.
+  bool Press(std::string_view name, std::string_view owner = {});
   void RunFrame() { _host->RunFrame(); }
   void Wait(float seconds);
   // Runs until the game waits for the player. False if it is stuck.
@@ -42,6 +46,8 @@ class Driver final : private LogSink {
 
   // The errors and exceptions logged so far, across restarts.
   const std::vector<std::string>& Errors() const { return _errors; }
+  // The analytics events so far, each as its name, a space and its JSON.
+  const std::vector<std::string>& Analytics() const { return _analytics; }
   HeadlessHost& Host() { return *_host; }
   Game& GetGame() { return *_game; }
 
@@ -53,6 +59,7 @@ class Driver final : private LogSink {
 
   DriverOptions _options;
   std::vector<std::string> _errors;
+  std::vector<std::string> _analytics;
   std::optional<TemporaryFolder> _temporaryData;
   uint64_t _startCount = 0;
   std::optional<HeadlessHost> _host;

@@ -63,6 +63,14 @@ std::vector<ReachableButton> ReachableButtons() {
   return buttons;
 }
 
+std::optional<ReachableButton> FindButton(std::string_view name, std::string_view owner) {
+  std::optional<ReachableButton> topmost;
+  for (const ReachableButton& button : ReachableButtons()) {
+    if ((name.empty() || button.Name == name) && (owner.empty() || button.Owner == owner)) topmost = button;
+  }
+  return topmost;
+}
+
 std::vector<std::string> ActiveTexts() {
   std::vector<std::string> texts;
   for (Node* root : {&Scene::World(), &Scene::Canvas()}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct ReachableButton {
 
 // Everything that a tap would really press now, masks included, in tree order.
 std::vector<ReachableButton> ReachableButtons();
+
+// The topmost of them that has that name and that owner. An empty name or owner matches any.
+std::optional<ReachableButton> FindButton(std::string_view name, std::string_view owner = {});
 
 // The active texts of the world and the canvas that are not empty, without their tags.
 std::vector<std::string> ActiveTexts();

@@ -25,7 +25,7 @@ Task<std::optional<PlatformAccount>> LocalAccount::GetCurrentAccount() {
 void LocalAccount::Logout() { Files::Current().Delete(GuestFile); }
 
 void LocalAccount::LogEvent(const std::string& eventName, const std::string& propertiesJson) {
-  Log::Info("[Analytics] {} {}", eventName, propertiesJson);
+  Log::Info("{}{} {}", EventPrefix, eventName, propertiesJson);
 }
 
 Task<> LocalAccount::Answer(int code) {

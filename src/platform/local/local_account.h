@@ -8,6 +8,9 @@ namespace lanternfall {
 // writes analytics events to the log. Nothing leaves the machine.
 class LocalAccount final : public Object, public IAccountPlatform {
  public:
+  // How an event's line in the log begins.
+  static constexpr std::string_view EventPrefix = "[Analytics] ";
+
   void Init(const AccountPlatformOptions& /*options*/) override {}
 
   Task<PlatformAccount> Login(std::vector<std::string> scopes) override;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/node_type.h"
+#include "playtest/driver.h"
+
+// Short cuts to a situation, for the gallery and for tests that are about something later. Unlike the
+// rest of the driver they reach into the game. Each ends with the game settled.
+namespace lanternfall {
+
+// From a fresh launch, through the login button.
+void OpenMainMenu(Driver& driver);
+
+// From a fresh launch: a normal run past its initial reward, on its route map under the HUD.
+void OpenRun(Driver& driver);
+
+// Fills the pockets of the run in progress: coins, a few relics and consumables, some wear.
+void FurnishRun();
+
+// From the route map to the first node of that type, whether or not it can be reached. Where the map has
+// none, the run is drawn again until it has.
+void OpenNode(Driver& driver, NodeType type);
+
+}  // namespace lanternfall
