@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "app/main_object.h"
 #include "board/effect_widgets/area_tip_frame.h"
 #include "board/effect_widgets/boom_effect.h"
 #include "board/effect_widgets/eraser_effect.h"
@@ -16,6 +17,17 @@
 #include "board/view_backdrop.h"
 #include "engine/templates/templates.h"
 #include "framework/core/framework_managers.h"
+#include "screens/common/screen_ripple_source.h"
+#include "screens/common/ui_button_click_sound.h"
+#include "screens/common/ui_scale_modify.h"
+#include "screens/game/board_navigator.h"
+#include "screens/game/ui_game.h"
+#include "screens/login/ui_login.h"
+#include "screens/main_menu/ui_main_menu.h"
+#include "windows/confirm/window_confirm.h"
+#include "windows/setting/window_setting.h"
+#include "windows/tip/window_tip.h"
+#include "windows/transition/window_transition.h"
 
 namespace lanternfall {
 
@@ -25,6 +37,20 @@ void RegisterGameComponents() {
   templates.Register<GameController, Grid, MapCreator, ViewBackdrop>();
   templates.Register<AreaTipFrame, BoomEffect, EraserEffect, NumTip, PenEffect, RectParticleSweep, RelicNormalEffect>();
   templates.Register<Circle, ExpandSignalReceiver, Temp, TestParticleSystem, TimelinePlayer>();
+
+  // What all screens share
+  templates.Register<Main, ScreenRippleSource, UIButtonClickSound, UIScaleModify>();
+  templates.Register<TipCom, WindowConfirm, WindowSetting, WindowTip, WindowTransition>();
+
+  // The HUD and the battle
+  templates.Register<BoardNavigator, UIGame>();
+
+  // The route and its nodes
+
+  // Around the run
+  templates.Register<UIlogin, UIMainMenu>();
+
+  // The endless mode
 }
 
 }  // namespace lanternfall

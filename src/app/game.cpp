@@ -14,7 +14,8 @@ Game::Game() {
   RegisterGameComponents();
   _managers = std::make_unique<SingletonManagerBootstrapper>(GameManagers());
   if (!TBManager::LoadError().empty()) throw std::runtime_error(TBManager::LoadError());
-  SpriteManager::Instance().SetWeakFirstClickQuery([] { return BuffManager::Instance().ShouldWeakenFirstClickSafety(); });
+  SpriteManager::Instance().SetWeakFirstClickQuery(
+      [] { return BuffManager::Instance().ShouldWeakenFirstClickSafety(); });
 
   auto world = Templates::Build("Scenes/World");
   auto views = Templates::Build("Scenes/Main");

@@ -18,6 +18,8 @@
 #include "services/account/tap_tap_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/talking_data_manager.h"
+#include "services/post_processing_manager.h"
+#include "ui_framework/window_manager/view_deck.h"
 
 namespace lanternfall {
 namespace {
@@ -35,7 +37,8 @@ std::vector<ManagerEntry> GameManagers() {
                                       ManagerEntry::Of<TapTapManager>(ManagerModule::TapTapManager),
                                       ManagerEntry::Of<TalkingDataManager>(ManagerModule::TalkingDataManager),
                                       ManagerEntry::Of<TBManager>(ManagerModule::TBManager),
-                                      ManagerEntry::Of<SaveManager>(ManagerModule::SaveManager),
+                                      ManagerEntry::Of<SaveManager>(ManagerModule::SaveManager,
+                                                                    SaveStore::TipPresenter(&ViewDeck::ShowTip)),
                                       ManagerEntry::Of<SpriteManager>(ManagerModule::SpriteManager),
                                       ManagerEntry::Of<GuidanceManager>(ManagerModule::GuidanceManager),
                                       ManagerEntry::Of<CameraManager>(ManagerModule::CameraManager),
@@ -49,6 +52,7 @@ std::vector<ManagerEntry> GameManagers() {
                                       ManagerEntry::Of<EndlessSufferingManager>(ManagerModule::EndlessSufferingManager),
                                       ManagerEntry::Of<EndlessTrialManager>(ManagerModule::EndlessTrialManager),
                                       ManagerEntry::Of<AdManager>(ManagerModule::AdManager),
+                                      ManagerEntry::Of<PostProcessingManager>(ManagerModule::PostProcessingManager),
                                   });
   return managers;
 }

@@ -16,9 +16,7 @@ namespace lanternfall {
 // The whole game, just launched on an empty data folder. Any logged error fails the test.
 class PlayTest : public testing::Test {
  protected:
-  void TearDown() override {
-    EXPECT_THAT(_driver.Errors(), testing::ElementsAreArray(_expectedErrors));
-  }
+  void TearDown() override { EXPECT_THAT(_driver.Errors(), testing::ElementsAreArray(_expectedErrors)); }
 
   static LevelManager& Level() { return LevelManager::Instance(); }
 
@@ -36,7 +34,8 @@ class PlayTest : public testing::Test {
 
   // Whether an active text contains these words.
   static bool Shows(std::string_view words) {
-    return std::ranges::any_of(ActiveTexts(), [&](const std::string& text) { return text.find(words) != std::string::npos; });
+    return std::ranges::any_of(ActiveTexts(),
+                               [&](const std::string& text) { return text.find(words) != std::string::npos; });
   }
 
   Driver _driver{{.LeastPrinted = LogKind::Error}};

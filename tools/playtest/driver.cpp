@@ -57,7 +57,8 @@ void Driver::SaveShot(const std::string& file) { SavePng(_host->Screen().Capture
 
 void Driver::Write(LogKind kind, std::string_view message) {
   if (kind >= LogKind::Error) _errors.emplace_back(message);
-  if (message.starts_with(LocalAccount::EventPrefix)) _analytics.emplace_back(message.substr(LocalAccount::EventPrefix.size()));
+  if (message.starts_with(LocalAccount::EventPrefix))
+    _analytics.emplace_back(message.substr(LocalAccount::EventPrefix.size()));
   if (kind >= _options.LeastPrinted) Log::WriteToStandardError(kind, message);
 }
 

@@ -135,9 +135,9 @@ std::string OwnerOf(const Node& node) {
 
 Json DescribeState(const Driver& driver) {
   const LevelManager& level = LevelManager::Instance();
-  return {{"panel", CurrentPanelName()},     {"windows", ShownWindowNames()},    {"busy", IsGameBusy()},
-          {"errors", driver.Errors().size()}, {"buttons", DescribeButtons()},     {"texts", ActiveTexts()},
-          {"player", DescribePlayer(level)},  {"route", DescribeRoute(level)},    {"board", DescribeBoard(level)}};
+  return {{"panel", CurrentPanelName()},      {"windows", ShownWindowNames()}, {"busy", IsGameBusy()},
+          {"errors", driver.Errors().size()}, {"buttons", DescribeButtons()},  {"texts", ActiveTexts()},
+          {"player", DescribePlayer(level)},  {"route", DescribeRoute(level)}, {"board", DescribeBoard(level)}};
 }
 
 }  // namespace lanternfall

@@ -17,18 +17,25 @@ void StartRunWithoutReward() {
 }
 
 const NewRouteNodeEntry* FindNodeOfType(NodeType type) {
-  return FindIf(LevelManager::Instance().CurrentNewFloorMap()->Nodes,
-                [type](const NewRouteNodeEntry& node) { return node.NodeType == type && !node.IsCleared && !node.IsStart; });
+  return FindIf(LevelManager::Instance().CurrentNewFloorMap()->Nodes, [type](const NewRouteNodeEntry& node) {
+    return node.NodeType == type && !node.IsCleared && !node.IsStart;
+  });
 }
 
 ContinueRunTarget ScreenOf(NodeType type) {
   switch (type) {
-    case NodeType::Shop: return ContinueRunTarget::Shop;
-    case NodeType::Upgrade: return ContinueRunTarget::Upgrade;
-    case NodeType::Bar: return ContinueRunTarget::Bar;
-    case NodeType::Chest: return ContinueRunTarget::Chest;
-    case NodeType::Event: return ContinueRunTarget::Event;
-    default: return ContinueRunTarget::Battle;
+    case NodeType::Shop:
+      return ContinueRunTarget::Shop;
+    case NodeType::Upgrade:
+      return ContinueRunTarget::Upgrade;
+    case NodeType::Bar:
+      return ContinueRunTarget::Bar;
+    case NodeType::Chest:
+      return ContinueRunTarget::Chest;
+    case NodeType::Event:
+      return ContinueRunTarget::Event;
+    default:
+      return ContinueRunTarget::Battle;
   }
 }
 

@@ -12,7 +12,8 @@ class RefusalShake final : public Component {
   void Play() {
     Settle();
     _rest = GetNode().Position();
-    Shake(*this, [this](Vector2 offset) { GetNode().SetPosition(*_rest + offset); }, Duration, Strength)
+    Shake(
+        *this, [this](Vector2 offset) { GetNode().SetPosition(*_rest + offset); }, Duration, Strength)
         .OnComplete([this] { Settle(); });
   }
 

@@ -17,7 +17,8 @@ namespace {
 
 UIType PrepareResumedScreen(LevelManager& level) {
   if (level.HasPendingInitialRewardSelection()) return UIType::Of<UIInitialReward>();
-  if (!level.CurrentRunSaveData().PendingSpoils.empty()) return UIType::Of<UISpoils>();
+  const auto& spoils = level.CurrentRunSaveData().PendingSpoils;
+  if (spoils && !spoils->empty()) return UIType::Of<UISpoils>();
 
   switch (level.CurrentContinueRunTarget()) {
     case ContinueRunTarget::Battle:

@@ -27,7 +27,8 @@ void ScreenRippleSource::OnEnabled() {
 
 void ScreenRippleSource::LateUpdate() {
   if (!IsActiveSource()) return;
-  const float progress = _duration > ShortestDuration ? static_cast<float>(GetCurrentTime() - _startTime) / _duration : 1;
+  const float progress =
+      _duration > ShortestDuration ? static_cast<float>(GetCurrentTime() - _startTime) / _duration : 1;
   if (progress >= 1) {
     Stop();
   } else {

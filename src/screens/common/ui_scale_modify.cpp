@@ -30,7 +30,9 @@ void UIScaleModify::OnPointer(const PointerEvent& event) {
     _isAtRest = false;
     ScaleTo(_targetScale, 0.07f);
   } else if (event.Type == PointerEventType::Up) {
-    ScaleTo(_initScale, 0.1f).SetEase(_isSpringBack ? Ease::OutBack : Ease::OutQuad).OnComplete([this] { _isAtRest = true; });
+    ScaleTo(_initScale, 0.1f).SetEase(_isSpringBack ? Ease::OutBack : Ease::OutQuad).OnComplete([this] {
+      _isAtRest = true;
+    });
   }
 }
 
@@ -44,7 +46,8 @@ void UIScaleModify::OnDisabled() {
 // Owned by this component, so that a handler that stops the control's own tweens spares the release.
 Tween UIScaleModify::ScaleTo(Vector2 scale, float duration) {
   _tween.Kill();
-  return _tween = TweenValue(*this, GetNode().Scale(), scale, duration, [this](Vector2 now) { GetNode().SetScale(now); });
+  return _tween =
+             TweenValue(*this, GetNode().Scale(), scale, duration, [this](Vector2 now) { GetNode().SetScale(now); });
 }
 
 }  // namespace lanternfall

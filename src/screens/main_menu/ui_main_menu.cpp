@@ -87,7 +87,8 @@ void UIMainMenu::OnClickContinueBtn() {
 void UIMainMenu::OnClickStartBtn() {
   SaveManager::Instance().ReloadSaveData();
   if (HasUnfinishedRun()) {
-    WindowConfirmUtils::ShowConfirm("是否放弃？", "当前还有未完成的冒险\n是否放弃当前冒险并开启新冒险？", &ShowNewBattleEntry);
+    WindowConfirmUtils::ShowConfirm("是否放弃？", "当前还有未完成的冒险\n是否放弃当前冒险并开启新冒险？",
+                                    &ShowNewBattleEntry);
   } else {
     ShowNewBattleEntry();
   }
@@ -135,7 +136,8 @@ void UIMainMenu::OnClickHandBookBtn() { ChangeScreen<UIMainMenu, UIHandBook>(); 
 void UIMainMenu::OnClickSettingBtn() { ViewDeck::Show<WindowSetting>(); }
 
 void UIMainMenu::OnClickExitBtn() {
-  WindowConfirmUtils::ShowConfirm("退出游戏？", "是否退出游戏？", [] { Device::Current().Quit(); }, {}, "退出");
+  WindowConfirmUtils::ShowConfirm(
+      "退出游戏？", "是否退出游戏？", [] { Device::Current().Quit(); }, {}, "退出");
 }
 
 }  // namespace lanternfall

@@ -44,9 +44,16 @@ class WindowConfirm final : public UIComponent<WindowConfirmData, WindowLayer> {
 
 struct WindowConfirmUtils {
   static void ShowConfirm(std::string title, std::string content, Action onConfirm, Action onCancel = {},
-                          std::string confirmBtnText = "确认", std::string cancelBtnText = "取消", bool isAutoClose = true) {
-    ViewDeck::Show<WindowConfirm>({{}, std::move(title), std::move(content), std::move(onConfirm), std::move(onCancel),
-                                   std::move(confirmBtnText), std::move(cancelBtnText), isAutoClose});
+                          std::string confirmBtnText = "确认", std::string cancelBtnText = "取消",
+                          bool isAutoClose = true) {
+    ViewDeck::Show<WindowConfirm>({{},
+                                   std::move(title),
+                                   std::move(content),
+                                   std::move(onConfirm),
+                                   std::move(onCancel),
+                                   std::move(confirmBtnText),
+                                   std::move(cancelBtnText),
+                                   isAutoClose});
   }
 };
 

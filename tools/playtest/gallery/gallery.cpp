@@ -28,7 +28,8 @@ bool WriteGallery(DriverOptions options, const std::string& directory, const std
     driver.SaveShot(files.emplace_back(fmt::format("{}/{}.png", directory, scene.Name)));
     if (driver.Errors().empty()) continue;
     isSound = false;
-    std::cerr << fmt::format("Repeat with: lanternfall-playtest gallery {} --only {} --seed {}\n", directory, scene.Name, options.Seed);
+    std::cerr << fmt::format("Repeat with: lanternfall-playtest gallery {} --only {} --seed {}\n", directory,
+                             scene.Name, options.Seed);
   }
   std::cout << nlohmann::json{{"files", files}} << '\n';
   return isSound;

@@ -33,7 +33,8 @@ GalleryScenes MenuScenes() {
       {"WindowTip",
        [](Driver& driver) {
          OpenMainMenu(driver);
-         for (const char* tip : {"复活成功！", "广告 SDK 正在初始化，请稍后再试。", "已复制QQ群号到剪贴板"}) ViewDeck::ShowTip(tip);
+         for (const char* tip : {"复活成功！", "广告 SDK 正在初始化，请稍后再试。", "已复制QQ群号到剪贴板"})
+           ViewDeck::ShowTip(tip);
          driver.Wait(0.5f);
        }},
       {"WindowTransition",
