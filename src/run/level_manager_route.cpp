@@ -198,9 +198,7 @@ void LevelManager::RevealRandomNewRouteNodeInfo(int count, int relicId) {
 
 std::optional<int> LevelManager::TryRevealRandomNewRouteNodeInfoByItem(int itemId) {
   if (!_currentNewFloorMap) return std::nullopt;
-  const std::vector<int> hidden = NodeIdsWhere(*_currentNewFloorMap, [](const NewRouteNodeEntry& node) {
-    return !node.IsStart && !node.IsBoss && !node.IsUnlocked && !node.IsInfoRevealed;
-  });
+  const std::vector<int> hidden = NodeIdsWhere(*_currentNewFloorMap, IsUnknownNewRouteNode);
   if (hidden.empty()) return std::nullopt;
   const int nodeId = CreateItemNewRouteInfoRevealRandom(itemId).RandomSelect(hidden);
   _currentNewFloorMap->Nodes[nodeId].IsInfoRevealed = true;

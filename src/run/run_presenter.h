@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/core/service.h"
 
 namespace lanternfall {
@@ -15,6 +16,12 @@ class RunPresenter : public Service<RunPresenter> {
   // Dims the battle and offers the revive. The answer is LevelManager::CompleteAdReviveAfterTip or GiveUpAdRevive.
   virtual void ShowReviveOffer() {}
   virtual void HideAdReviveDeathMask() {}
+
+  // Relics and items
+  // Coins already given fly from a place on the board to the counter: straight, 0.25 s to scatter and 0.4 s to fly.
+  virtual void FlyCoins(Vector2 /*worldPosition*/, int /*coins*/) {}
+  // Whether the route map is the current panel.
+  virtual bool IsRouteMapShown() const { return false; }
 };
 
 inline RunPresenter& Presenter() {

@@ -26,4 +26,16 @@ class CounterRelic : public RelicBase {
   int _count = 0;
 };
 
+// Its count starts at 0 and lasts for the run, across a continue too.
+class SavedCounterRelic : public CounterRelic {
+ public:
+  bool HasPersistentState() const final { return true; }
+  void RestorePersistentState(const RelicPersistentState& state) final;
+  void SavePersistentState(RelicPersistentState& state) const override;
+
+ protected:
+  // A saved count above this is cut.
+  virtual int MaxCount() const = 0;
+};
+
 }  // namespace lanternfall

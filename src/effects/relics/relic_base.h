@@ -8,8 +8,6 @@
 
 namespace lanternfall {
 
-class RunPresenter;
-
 // A passive effect held for the rest of a run. A relic takes part in a rule by implementing one of
 // the interfaces of relic_hooks.h, and keeps across a continue only what it writes into its record.
 class RelicBase : public Object {
@@ -43,8 +41,6 @@ class RelicBase : public Object {
   virtual std::string CounterDisplayText() const { return {}; }
 
  protected:
-  static RunPresenter& Presenter();
-
   virtual void OnUpgradeSealChanged(bool isSealed);
 
   void BroadcastCounterChanged() const;

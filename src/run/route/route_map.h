@@ -59,6 +59,11 @@ constexpr bool IsNewRouteRepeatableNode(NodeType type) {
   return type == NodeType::Shop || type == NodeType::Upgrade || type == NodeType::Bar;
 }
 
+// The player has no way to tell yet what it holds.
+constexpr bool IsUnknownNewRouteNode(const NewRouteNodeEntry& node) {
+  return !node.IsCleared && !node.IsStart && !node.IsBoss && !node.IsUnlocked && !node.IsInfoRevealed;
+}
+
 std::vector<int> GetNewRouteNeighborNodeIds(const NewFloorMapData& map, int nodeId);
 void UnlockNewRouteNeighborNodes(NewFloorMapData& map, int nodeId);
 // The start, the boss and the start's neighbours.
