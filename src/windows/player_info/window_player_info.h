@@ -12,6 +12,13 @@ struct WindowPlayerInfoData : UIData {};
 // The HUD that lies over every screen of a run. In a battle it holds what a tap on the board means.
 class WindowPlayerInfo final : public UIComponent<WindowPlayerInfoData, WindowLayer> {
  public:
+  // For the flying coins and trial orbs.
+  Node& CoinComTransform() const;
+  void PunchCoinCom();
+  Node& TestLightAreaTransform() const;
+  Node& TestBtnTransform() const;
+  void PunchPurifyCount();
+
   void StartBattleHud();
   void EndBattle() { _isBattleHudActive = false; }
   bool IsBattleHudActive() const { return _isBattleHudActive; }
