@@ -35,7 +35,8 @@ class MusicManager : public SingletonManager<MusicManager> {
   // The track that plays or has been asked for; empty after a stop.
   const std::string& CurMusicName() const { return _curMusicName; }
   // These fade the current track out first, and do nothing if it is the one asked for.
-  void ChangeMusicAsync(std::string_view name, float stopDuration, float playDuration, float volumeScale = 1, float startTime = 0);
+  void ChangeMusicAsync(std::string_view name, float stopDuration, float playDuration, float volumeScale = 1,
+                        float startTime = 0);
   void ChangeMusic(std::string_view name, int duration, float volumeScale = 1, float startTime = 0);
   void PlayMusic(std::string_view name, float duration, float volumeScale = 1, float startTime = 0);
   void PlayMusicAsync(std::string_view name, float duration, float volumeScale = 1, float startTime = 0);

@@ -29,7 +29,9 @@ void MusicManager::PlaySoundAsync(std::string_view name, bool loop, float volume
 }
 
 void MusicManager::StartSound(std::string_view name, bool loop, float volumeScale, bool isAsync) {
-  const auto warn = [&](std::string_view reason) { Log::Warning("{}播放音效失败，{}", WarningPrefix(isAsync), reason); };
+  const auto warn = [&](std::string_view reason) {
+    Log::Warning("{}播放音效失败，{}", WarningPrefix(isAsync), reason);
+  };
   if (name.empty()) return warn("名称为空");
   if (!_soundPlayer) return warn("SoundPlayer 未初始化");
   const std::string path = GetSoundPath(name);

@@ -47,7 +47,7 @@ class PoolManager : public SingletonManager<PoolManager> {
   template <class T>
   Task<bool> GetUIObjAsync(std::string_view path, Handle<Node> parent, typename T::DataType data,
                            Callback<T&> callback = {}) {
-    co_return parent && Guarded([&] { callback(GetUIObj<T>(path, parent, std::move(data))); });
+    co_return parent&& Guarded([&] { callback(GetUIObj<T>(path, parent, std::move(data))); });
   }
   template <class T>
   Task<bool> GetGameObjAsync(std::string_view path, Vector2 position, typename T::DataType data,

@@ -7,7 +7,8 @@ namespace lanternfall {
 TimerBindings::TimerBindings(UIBase& ui) : _ui(&ui) { ui.DeclareTimers(*this); }
 
 void TimerBindings::Bind() {
-  for (const auto& [delay, handler, isLoop] : _declared) _running.push_back(ViewDeck::CreateTimer(delay, handler, isLoop));
+  for (const auto& [delay, handler, isLoop] : _declared)
+    _running.push_back(ViewDeck::CreateTimer(delay, handler, isLoop));
 }
 
 void TimerBindings::Unbind() {

@@ -31,7 +31,8 @@ std::vector<T*> Walk(WalkOrder order, T& root, const auto&... except) {
     visited.push_back(waiting.front());
     waiting.pop_front();
     const std::vector<T*> children = ChildrenOf(*visited.back(), except...);
-    waiting.insert(order == WalkOrder::BreadthFirst ? waiting.end() : waiting.begin(), children.begin(), children.end());
+    waiting.insert(order == WalkOrder::BreadthFirst ? waiting.end() : waiting.begin(), children.begin(),
+                   children.end());
   }
   return visited;
 }

@@ -78,8 +78,9 @@ void UIBase::RequireWindowParts() const {
 // The group owns it: a window that kills its own or its view's tweens, as for a shake, must not be
 // left squeezed, or closing for ever.
 Tween UIBase::TweenViewWidth(float scaleX) {
-  return TweenValue(CanvasGroup(), _viewNode->Scale().x, scaleX, WindowAnimDuration,
-                    [view = _viewNode](float x) { view->SetScale({x, view->Scale().y}); });
+  return TweenValue(CanvasGroup(), _viewNode->Scale().x, scaleX, WindowAnimDuration, [view = _viewNode](float x) {
+    view->SetScale({x, view->Scale().y});
+  });
 }
 
 void UIBase::EndWindowAnim() {
