@@ -15,6 +15,7 @@
 #include "board/timeline/signal_track.h"
 #include "board/timeline/timeline_player.h"
 #include "board/view_backdrop.h"
+#include "data/examples/fsm_example.h"
 #include "engine/templates/templates.h"
 #include "framework/core/framework_managers.h"
 #include "screens/common/screen_ripple_source.h"
@@ -36,7 +37,7 @@ void RegisterGameComponents() {
   Templates& templates = Templates::Current();
   templates.Register<GameController, Grid, MapCreator, ViewBackdrop>();
   templates.Register<AreaTipFrame, BoomEffect, EraserEffect, NumTip, PenEffect, RectParticleSweep, RelicNormalEffect>();
-  templates.Register<Circle, ExpandSignalReceiver, Temp, TestParticleSystem, TimelinePlayer>();
+  templates.Register<Circle, ExpandSignalReceiver, FsmTest, Temp, TestParticleSystem, TimelinePlayer>();
 
   // What all screens share
   templates.Register<Main, ScreenRippleSource, UIButtonClickSound, UIScaleModify>();
