@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/singleton_manager_bootstrapper.h"
@@ -19,15 +20,17 @@ class RecordingPresenter : public RunPresenter {
  public:
   void ShowReviveOffer() override { Calls.push_back("ShowReviveOffer"); }
   void HideAdReviveDeathMask() override { Calls.push_back("HideAdReviveDeathMask"); }
+  bool IsRouteMapShown() const override { return IsOnRouteMap; }
 
   std::vector<std::string> Calls;
+  bool IsOnRouteMap = false;
 };
 
 // The game without its screens: every manager over the shipped tables, and the world with a real board.
 class RulesTest : public EngineTest {
  protected:
   void SetUp() override;
-  void TearDown() override { CloseGame(); }
+  void TearDown() override;
 
   static LevelManager& Level() { return LevelManager::Instance(); }
   static SaveData& Record() { return Level().CurrentRunSaveData(); }
@@ -51,7 +54,7 @@ class RulesTest : public EngineTest {
   // For as long as the test runs. A restart ends the subscription.
   template <class Event, class Handler>
   void On(Handler handler) {
-    Subscribe<Event>(&_subscriber, std::move(handler));
+    Subscribe<Event>(&*_subscriber, std::move(handler));
   }
 
   LocalServices _services;
@@ -61,7 +64,7 @@ class RulesTest : public EngineTest {
   void OpenGame();
   void CloseGame();
 
-  Object _subscriber;
+  std::optional<Object> _subscriber{std::in_place};
   std::optional<SingletonManagerBootstrapper> _managers;
   Handle<Node> _world;
 };

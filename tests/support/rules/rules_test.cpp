@@ -18,6 +18,11 @@ void RulesTest::SetUp() {
   OpenGame();
 }
 
+void RulesTest::TearDown() {
+  _subscriber.reset();  // Shutting down raises events, and the test's locals are gone.
+  CloseGame();
+}
+
 void RulesTest::OpenGame() {
   _managers.emplace(GameManagers(), BootstrapSettings{.ShowDebugLogs = false});
   _world = Templates::Instantiate("Scenes/World", Scene::World());
