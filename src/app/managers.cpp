@@ -10,6 +10,7 @@
 #include "effects/light/light_manager.h"
 #include "effects/relics/relic_manager.h"
 #include "framework/core/framework_managers.h"
+#include "run/dialogue/dialogue_manager.h"
 #include "run/difficulty/difficulty_manager.h"
 #include "run/endless/endless_suffering_manager.h"
 #include "run/endless/endless_trial_manager.h"
@@ -46,6 +47,7 @@ std::vector<ManagerEntry> GameManagers() {
                                       ManagerEntry::Of<RelicManager>(ManagerModule::RelicManager),
                                       ManagerEntry::Of<ItemManager>(ManagerModule::ItemManager),
                                       ManagerEntry::Of<BuffManager>(ManagerModule::BuffManager),
+                                      ManagerEntry::Of<DialogueManager>(ManagerModule::DialogueManager),
                                       ManagerEntry::Of<DifficultyManager>(ManagerModule::DifficultyManager),
                                       ManagerEntry::Of<BossManager>(ManagerModule::BossManager),
                                       ManagerEntry::Of<LightManager>(ManagerModule::LightManager),

@@ -39,6 +39,7 @@ class LevelManager final : public SingletonManager<LevelManager> {
   static constexpr int RouteMoveLightCost = 10;
   static constexpr int CompletedRouteMoveLightCost = 5;
   static constexpr int DefaultRelicId = 11031;
+  static constexpr int EndlessSpecialBossMapInterval = 4;
 
   void Initialize() override;
   void Shutdown() override;
@@ -354,10 +355,11 @@ class LevelManager final : public SingletonManager<LevelManager> {
   void StartNewEndlessRun(bool grantDefaultRelic = true, bool prepareInitialReward = true);
   void PrepareContinueEndlessRun();
 
-  bool HasPendingEndlessSufferingSelection() const;
+  bool HasPendingEndlessSufferingSelection() const { return PendingEndlessSufferingGroupId() > 0; }
   int PendingEndlessSufferingGroupId() const;
   std::vector<int> GetPendingEndlessSufferingIds() const;
   void PrepareEndlessSufferingSelectionAfterBoss();
+  // False, with the group kept, when no other can be offered.
   bool TryRefreshPendingEndlessSufferingForAd();
   bool SelectPendingEndlessSuffering(int sufferingId, bool isPurified);
   void AdvanceEndlessMapAfterSufferingSelection();
@@ -483,7 +485,8 @@ class LevelManager final : public SingletonManager<LevelManager> {
   void InitEndlessSpecificRunData();
   void EnsureEndlessRunDataPrepared();
   std::vector<EndlessTrialSlotState> CreateInitialEndlessTrialSlots();
-  int DrawEndlessSufferingGroupIdExcept(int excludedGroupId, std::optional<int> adRemainCount);
+  bool IsEndlessMapFinished() const;
+  std::optional<int> DrawEndlessSufferingGroupIdExcept(int excludedGroupId, std::optional<int> adRemainCount);
   void ResetEndlessTrialBattleRuntime();
 
   GameRunMode _currentRunMode = GameRunMode::Normal;

@@ -22,6 +22,22 @@ class RunPresenter : public Service<RunPresenter> {
   virtual void FlyCoins(Vector2 /*worldPosition*/, int /*coins*/) {}
   // Whether the route map is the current panel.
   virtual bool IsRouteMapShown() const { return false; }
+
+  // The dialogue. Each of these changes screens behind the doors, so it only begins the change.
+  // The battle panel with the first tutorial.
+  virtual void LeaveDialogueForTutorial() {}
+  // Starts a new run, and shows the HUD and the initial reward.
+  virtual void LeaveDialogueForNewRun() {}
+  // The clock, then the game-over clean-up and the result.
+  virtual void LeaveDialogueForResult() {}
+
+  // The tutorial
+  // Keeps touches off the board while a hint waits for its continue button.
+  virtual void SetTutorialBoardBlocked(bool /*isBlocked*/) {}
+  // Behind the doors: the game-over clean-up, then a new run at its initial reward.
+  virtual void LeaveTutorialForNewRun() {}
+  // Behind the doors: the game-over clean-up and a reload of the run, then the main menu.
+  virtual void LeaveTutorialForMainMenu() {}
 };
 
 inline RunPresenter& Presenter() {

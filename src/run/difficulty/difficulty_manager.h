@@ -1,20 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "data/node_type.h"
-#include "data/save/run_records.h"
 #include "framework/core/singleton_manager.h"
+#include "run/difficulty/difficulty_effect_base.h"
 
 namespace lanternfall {
-
-class SeededRandom;
 
 // Applies the rules of the run's difficulty level. Levels stack: level n has the effects of levels 1 to n.
 class DifficultyManager final : public SingletonManager<DifficultyManager> {
  public:
   void RefreshActiveDifficulties(int currentDifficultyLevel);
-  void ResetRuntimeState();
+  void ResetRuntimeState() { _activeEffects.clear(); }
 
   int TriggerModifyMineCount(int count) const;
   int TriggerModifyMapWidth(int width) const;
@@ -26,6 +24,14 @@ class DifficultyManager final : public SingletonManager<DifficultyManager> {
   int TriggerModifyBuffCount(int count) const;
   void TriggerApplyInitialRelics() const;
   bool TriggerUpgradeBuffs() const;
+
+ private:
+  template <class Hook>
+  std::vector<const Hook*> Implementers() const;
+  template <class Hook>
+  int Fold(int (Hook::*modify)(int) const, int value) const;
+
+  std::vector<std::unique_ptr<DifficultyEffectBase>> _activeEffects;  // From level 1 up.
 };
 
 }  // namespace lanternfall
