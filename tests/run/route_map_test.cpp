@@ -1,0 +1,112 @@
+#include <set>
+
+#include "data/tables/tb_helper.h"
+#include "run/route/route_map_builder.h"
+#include "support/rules_test.h"
+
+namespace lanternfall {
+namespace {
+
+using RouteMapTest = RulesTest;
+
+struct CountingRandom final : RandomStream {
+  explicit CountingRandom(int seed) : Source(seed) {}
+  int NextRaw() override {
+    ++Draws;
+    return Source.NextRaw();
+  }
+
+  SeededRandom Source;
+  int Draws = 0;
+};
+
+int CountReachable(const NewFloorMapData& map) {
+  std::set<int> reached{0};
+  for (size_t pass = 0; pass < map.Nodes.size(); ++pass) {
+    for (const auto& [from, to] : map.Edges) {
+      if (reached.contains(from) || reached.contains(to)) reached.insert({from, to});
+    }
+  }
+  return CountOf(reached);
+}
+
+// Edges join neighbouring rows, so two cross only by swapping sides between the same two.
+bool HasCrossing(const NewFloorMapData& map) {
+  for (const NewRouteEdgeData& one : map.Edges) {
+    for (const NewRouteEdgeData& other : map.Edges) {
+      const auto &a = map.Nodes[one.FromNodeId], &b = map.Nodes[one.ToNodeId];
+      const auto &c = map.Nodes[other.FromNodeId], &d = map.Nodes[other.ToNodeId];
+      if (a.Row == c.Row && b.Row == d.Row && a.Col < c.Col && b.Col > d.Col) return true;
+    }
+  }
+  return false;
+}
+
+TEST(LevelSeedTest, FoldsInOrderAndWraps) {
+  EXPECT_EQ(BuildSeed({5, 1, 1}), 511284);
+  EXPECT_EQ(BuildSeed({2147483647}), -2147483122);
+}
+
+// Saved runs are rebuilt from their seeds, so this map must never change.
+TEST_F(RouteMapTest, AKnownSeedGivesAKnownMap) {
+  const auto entry = [](int type, int min, int max, int priority) {
+    return NewNodeInfo{.Type = type, .MinCount = min, .MaxCount = max, .Priority = priority};
+  };
+  const TB_NewFloor floor{
+      1, 3, 3, 1, 2, {entry(4, 0, 0, 0), entry(2, 1, 1, 1), entry(0, 1, 1, 2), entry(7, 1, 2, 2), entry(1, 0, 0, 3)}};
+  CountingRandom random(BuildSeed({12345, 1, 1}));
+  const NewFloorMapData map = BuildNewFloorMap(floor, random);
+
+  std::string types;
+  for (const NewRouteNodeEntry& node : map.Nodes)
+    types += node.IsCleared ? '-' : "SnEcBubv"[static_cast<int>(node.NodeType)];
+  EXPECT_EQ(types, "Sn-vnSnEnnB");
+  EXPECT_EQ(map.Edges, (std::vector<NewRouteEdgeData>{
+                           {0, 3}, {3, 5}, {0, 1}, {5, 9}, {4, 5}, {6, 9}, {4, 7}, {7, 8}, {9, 10}, {1, 5}, {4, 8}}));
+  EXPECT_EQ(random.Draws, 99);
+}
+
+TEST_F(RouteMapTest, EveryShippedMapIsConnectedAndUncrossed) {
+  for (const TB_NewFloor& floor : TBHelper::TBNewFloor().DataList()) {
+    for (int seed = 1; seed <= 2000; ++seed) {
+      SCOPED_TRACE(fmt::format("map {}, seed {}", floor.MapFloor, seed));
+      SeededRandom random(BuildSeed({seed, 1, floor.MapFloor}));
+      const NewFloorMapData map = BuildNewFloorMap(floor, random);
+      ASSERT_EQ(CountReachable(map), std::ranges::count(map.Nodes, false, &NewRouteNodeEntry::IsCleared));
+      ASSERT_FALSE(HasCrossing(map));
+      ASSERT_EQ(GetNewRouteNeighborNodeIds(map, map.Nodes.back().NodeId).size(), 1);
+      for (const NewRouteNodeEntry& node : map.Nodes) {
+        ASSERT_FALSE(floor.MapFloor == 1 && node.Row == 0 && node.NodeType == NodeType::SpecialBattle);
+      }
+    }
+  }
+}
+
+TEST_F(RouteMapTest, MovingFollowsEdgesAndPaysLight) {
+  StartRun();
+  const int next = GetNewRouteNeighborNodeIds(RouteMap(), 0).front();
+  EXPECT_TRUE(Level().IsNewRouteNodeSelectable(next));
+  EXPECT_FALSE(Level().IsNewRouteNodeSelectable(NodeOfType(NodeType::Boss)));
+  EXPECT_FALSE(Level().IsNewRouteNodeSelectable(999));
+
+  const int shop = NodeOfType(NodeType::Shop);
+  Level().EnterRepeatableNewRouteNode(shop);
+  EXPECT_TRUE(Level().IsNewRouteNodeSelectable(shop));
+  Level().EnterRepeatableNewRouteNode(shop);
+  EXPECT_EQ(Level().CurrentMapLightValue(), 90);
+  Level().MoveToNewRouteNode(0);
+  Level().EnterRepeatableNewRouteNode(shop);
+  EXPECT_EQ(Level().CurrentMapLightValue(), 80);
+
+  Level().SetCurrentMapLight(7);
+  EnterNode(NodeType::Chest);
+  EXPECT_EQ(Level().CurrentMapLightValue(), 0);
+  EXPECT_EQ(RouteMap().CurrentNodeId, shop);
+  Level().CompleteActiveNewRouteChest();
+  EXPECT_EQ(RouteMap().CurrentNodeId, NodeOfType(NodeType::Chest));
+  EXPECT_FALSE(Level().IsNewRouteNodeSelectable(RouteMap().CurrentNodeId));
+}
+
+}  // namespace
+
+}  // namespace lanternfall
