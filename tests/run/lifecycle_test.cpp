@@ -206,6 +206,15 @@ TEST_F(LifecycleTest, TheFirstAnswerSettlesTheReviveOffer) {
   EXPECT_EQ(Level().PlayerHp(), 0);
 }
 
+TEST_F(LifecycleTest, RelicsThatRefillAfterABattleLeaveNothingInALostRun) {
+  StartRun();
+  GiveRelic(11006, true);
+  GiveRelic(11042, true);
+  EnterBattle();
+  Level().GameLose();
+  EXPECT_THAT(Record().RelicStates, testing::IsEmpty());
+}
+
 TEST_F(LifecycleTest, ClosingTheAppAtTheReviveOfferEndsTheRun) {
   StartRun();
   EnterBattle();

@@ -10,13 +10,13 @@ void ChargeRelic::RestorePersistentState(const RelicPersistentState& state) {
 bool ChargeRelic::TryApplyUpgrade() {
   const int oldMax = MaxCharges();
   if (!RelicBase::TryApplyUpgrade()) return false;
-  SetAndSaveCount(Count() + MaxCharges() - oldMax);
+  SetCharges(Count() + MaxCharges() - oldMax);
   return true;
 }
 
 bool ChargeRelic::TrySpendCharge() {
   if (!HasCharge()) return false;
-  SetAndSaveCount(Count() - 1);
+  SetCharges(Count() - 1);
   BroadcastTriggered();
   return true;
 }

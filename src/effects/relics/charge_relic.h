@@ -15,9 +15,11 @@ class ChargeRelic : public CounterRelic {
 
  protected:
   virtual int MaxCharges() const = 0;
+  // Does not save: a battle's charges also come back after a defeat, when the run's record is already wiped.
+  virtual void SetCharges(int count) { SetCount(count); }
 
   bool HasCharge() const { return Count() > 0; }
-  void Refill() { SetAndSaveCount(MaxCharges()); }
+  void Refill() { SetCharges(MaxCharges()); }
   // Spending one also pulses the relic's button.
   bool TrySpendCharge();
 };
@@ -28,6 +30,9 @@ class SavedChargeRelic : public ChargeRelic {
   bool HasPersistentState() const final { return true; }
   void RestorePersistentState(const RelicPersistentState& state) final;
   void SavePersistentState(RelicPersistentState& state) const final;
+
+ protected:
+  void SetCharges(int count) final { SetAndSaveCount(count); }
 };
 
 // Its charges survive a continue and come back on every new map.

@@ -11,8 +11,10 @@ class Relic_11037 final : public SavedChargeRelic, public IPreventDeath {
   int RelicId() const override { return 11037; }
 
   bool PreventDeath() override {
-    if (!TrySpendCharge()) return false;
+    if (!HasCharge()) return false;
+    SetCharges(Count() - 1);
     LevelManager::Instance().Heal(IsUpgraded() ? UpgradedHealAmount : BaseHealAmount);
+    BroadcastTriggered();
     return true;
   }
 

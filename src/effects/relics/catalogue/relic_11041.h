@@ -16,7 +16,7 @@ class Relic_11041 final : public SavedChargeRelic, public IOnRelicAdded, public 
 
   void OnRelicAdded(RelicBase& relic) override {
     if (&relic == this || !HasCharge() || !relic.TryApplyUpgrade()) return;
-    SetAndSaveCount(Count() - 1);
+    SetCharges(Count() - 1);
     Broadcast<RelicUpgradeArgs>(this, relic.RelicId());
     BroadcastTriggered();
   }
