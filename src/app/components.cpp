@@ -26,6 +26,8 @@
 #include "screens/login/ui_login.h"
 #include "screens/main_menu/ui_main_menu.h"
 #include "windows/confirm/window_confirm.h"
+#include "windows/get_buff/window_get_buff.h"
+#include "windows/player_info/window_player_info.h"
 #include "windows/setting/window_setting.h"
 #include "windows/tip/window_tip.h"
 #include "windows/transition/window_transition.h"
@@ -44,7 +46,7 @@ void RegisterGameComponents() {
   templates.Register<TipCom, WindowConfirm, WindowSetting, WindowTip, WindowTransition>();
 
   // The HUD and the battle
-  templates.Register<BoardNavigator, UIGame>();
+  templates.Register<BoardNavigator, UIGame, WindowGetBuff, WindowPlayerInfo>();
 
   // The route and its nodes
 
