@@ -210,5 +210,31 @@ TEST_F(Ownership, RealTimeGoesOnWhileTheGameIsPaused) {
   EXPECT_FALSE(cancelled.Result());
 }
 
+TEST_F(Ownership, AComponentThatMissedItsStartGetsNoUpdate) {
+  struct Starter final : Component {
+    void Start() override {
+      *Trace += 's';
+      OnStart();
+    }
+    void Update() override { *Trace += 'u'; }
+
+    std::string* Trace;
+    Action OnStart;
+  };
+  std::string others;
+  std::string trace;
+  const auto add = [](std::string& to) -> Starter& {
+    Starter& starter = Scene::World().CreateChild("node").AddComponent<Starter>();
+    starter.Trace = &to;
+    return starter;
+  };
+  Starter& before = add(others);
+  Starter& late = add(trace);
+  before.OnStart = [&] { late.SetActive(false); };
+  add(others).OnStart = [&] { late.SetActive(true); };
+  RunFrames(2);
+  EXPECT_EQ(trace, "su");
+}
+
 }  // namespace
 }  // namespace lanternfall

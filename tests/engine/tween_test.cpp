@@ -96,5 +96,18 @@ TEST_F(Tweens, AFailingCallbackDoesNotHoldUpTheOthers) {
   EXPECT_EQ(_log.TakeErrors("broken"), 1);
 }
 
+TEST_F(Tweens, ASequenceCanEndInAnEndlessLoop) {
+  Sequence(_node).AppendInterval(0.5f).Append(TweenX(_node, 10, 1).SetEase(Ease::Linear).SetLoops(Endless));
+  RunSeconds(2);
+  EXPECT_NEAR(X(), 5, 0.01f);
+}
+
+TEST_F(Tweens, ASequenceBuiltAfterItsOwnerWentIsHarmless) {
+  _node.DestroyImmediate();
+  Sequence(_node).AppendCallback([this] { ++_calls; });
+  RunFrames(2);
+  EXPECT_EQ(_calls, 0);
+}
+
 }  // namespace
 }  // namespace lanternfall

@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "engine/tween/tweens.h"
 #include "framework/animation/animator_manager.h"
 #include "framework/framework_test.h"
@@ -32,6 +33,27 @@ TEST_F(Animations, AWaitForATweenEndsHoweverTheTweenDoes) {
   EXPECT_FALSE(cancelled.Result());
   EXPECT_FALSE(orphaned.Result());
   EXPECT_EQ(stays.Position(), Vector2(1, 0));
+}
+
+TEST_F(Animations, WaitsLastAsLongAsTheClipOrTheEffectInRealTime) {
+  Animator& animator = *Build(R"(<Animator><Clip name="Flag" length="0.5"/></Animator>)").GetComponent<Animator>();
+  ParticleSystem& sparks = *Build(R"(<ParticleSystem duration="0.5"/>)").GetComponent<ParticleSystem>();
+  CancellationSource cancellation;
+  Time::SetScale(0);
+  const auto clip = AnimatorManager::PlayAnimatorAsync(animator, "Flag");
+  const auto missing = AnimatorManager::PlayAnimatorAsync(animator, "Lost");
+  const auto effect = AnimatorManager::PlayParticleAsync(sparks);
+  const auto cancelled = AnimatorManager::PlayParticleAsync(sparks, 9, cancellation.Token());
+
+  RunSeconds(0.4f);
+  EXPECT_TRUE(clip.IsRunning() && effect.IsRunning());
+  RunSeconds(0.2f);
+  EXPECT_TRUE(clip.Result() && effect.Result());
+  EXPECT_TRUE(missing.IsRunning());
+  RunSeconds(0.5f);
+  cancellation.Cancel();
+  EXPECT_TRUE(missing.Result());
+  EXPECT_FALSE(cancelled.Result());
 }
 
 using Examples = FrameworkTest;

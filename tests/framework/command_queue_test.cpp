@@ -79,6 +79,16 @@ TEST_F(CommandQueue, ACommandThatOutlivesAStopLeavesTheNewQueueAlone) {
   EXPECT_EQ(Trace, "acd");
 }
 
+TEST_F(CommandQueue, ACommandThatOutlivesAClearLeavesTheNextOneAlone) {
+  const auto stale = Waiting('a', First);
+  Queue.Enqueue(stale);
+  Queue.Clear();
+  Queue.EnqueueBatch(9, {Waiting('b', First), Instant('c', First)});
+  stale->Gate.TrySetResult();
+  EXPECT_FALSE(stale->Token.IsCancelled());
+  EXPECT_EQ(Trace, "ab");
+}
+
 TEST_F(CommandQueue, ACommandCanStopTheQueueFromInside) {
   Queue.EnqueueBatch(9, {Instant('a', First, [&] { Queue.StopImmediate(); }), Instant('b', First)});
   Queue.Enqueue(Instant('c', First));

@@ -20,6 +20,9 @@ struct Actor {
 struct NotingState : FsmState<Actor> {
   void OnEnter() override { Owner().Note("enter " + Name()); }
   void OnUpdate() override { Owner().Note("update " + Name()); }
+  void OnShutdown() override {
+    if (Owner().When == "shutdown") Owner().Note("shutdown");
+  }
   void OnExit(bool isShutdown) override { Owner().Note((isShutdown ? "quit " : "exit ") + Name()); }
 };
 struct Idle final : NotingState {};
@@ -61,6 +64,14 @@ TEST_F(StateMachine, StoppedOnExitItDoesNotEnterTheTarget) {
   RunFrames(3);
   EXPECT_THAT(Hero.Steps, ElementsAre("enter Idle", "exit Idle"));
   EXPECT_FALSE(Machine.IsRunning());
+}
+
+TEST_F(StateMachine, DestroyedWhileStoppingItLeavesItsReleasedStatesAlone) {
+  Hero.When = "shutdown";
+  Hero.Then = [&] { Registry.DestroyFsm(&Machine); };
+  Machine.Awake<Idle>();
+  Machine.Shutdown();
+  EXPECT_THAT(Hero.Steps, ElementsAre("enter Idle", "quit Idle", "shutdown"));
 }
 
 TEST_F(StateMachine, RefusesMisuseAndStaysAsItWas) {

@@ -80,6 +80,25 @@ TEST_F(Timers, AFailedOneShotDoesNotFireAgain) {
   EXPECT_EQ(B.Count, 1);
 }
 
+TEST_F(Timers, AShutdownInsideALastFiringStopsTheTicksAndReleasesTheTimerOnce) {
+  A.Then = [&] { Service.Shutdown(); };
+  Service.CallLater(A.Key());
+  RunFrames(2);
+  const TimeSpan elapsedAtShutdown = Service.ElapsedTime();
+  RunFrames(2);
+  EXPECT_EQ(Service.ElapsedTime(), elapsedAtShutdown);
+
+  // A timer that was pooled twice would now serve both of these.
+  TimerManager::SetInstance(&Service);
+  Service.Initialize();
+  A.Then = nullptr;
+  Service.CallLater(A.Key());
+  Service.CallLater(B.Key());
+  RunFrames(3);
+  EXPECT_EQ(A.Count, 2);
+  EXPECT_EQ(B.Count, 1);
+}
+
 TEST_F(Timers, FrameListenersRunOncePerEntry) {
   MonoManager::Instance().AddUpdateListener(A.Key());
   MonoManager::Instance().AddUpdateListener(A.Key());

@@ -1,4 +1,5 @@
 #include "framework/pool/reusable_collections.h"
+#include "framework/touch/touch_manager.h"
 #include "framework/util/collection_extensions.h"
 #include "framework/util/encrypt_utils.h"
 #include "framework/util/text_extensions.h"
@@ -20,6 +21,17 @@ TEST(ReferencePool, HandsBackTheOldestReleasedObjectCleared) {
   const auto again = ReusableList<int>::Create();
   EXPECT_EQ(again.get(), oldest);
   EXPECT_TRUE(again->empty());
+}
+
+TEST(TouchManager, KeepsTheLatestStateOfEachFinger) {
+  TouchManager touches;
+  touches.AddFinger(3, {.Type = TouchType::Click});
+  touches.AddFinger(3, {.Type = TouchType::Drag});
+  touches.RemoveFinger(4);
+  ASSERT_EQ(touches.GetFingerCount(), 1);
+  EXPECT_EQ(touches.GetFinger(3)->Type, TouchType::Drag);
+  touches.RemoveFinger(3);
+  EXPECT_EQ(touches.GetFinger(3), nullptr);
 }
 
 TEST(Utilities, DequeueAllHandlesWhatIsAddedMeanwhile) {

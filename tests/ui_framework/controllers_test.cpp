@@ -80,7 +80,7 @@ TEST_F(Controllers, APageDressesOnlyItsHostsOwnParts) {
           </Binding>
         </Image>
         <Image name="Tweened" class="CompController">
-          <Binding controller="mood" useTween="true"><Page name="wild" rotation="350" color="#FF0000" alpha="0.5"/></Binding>
+          <Binding controller="mood" useTween="true"><Page name="wild" rotation="0 90 350" color="#FF0000" alpha="0.5"/></Binding>
         </Image>
         <UIControllerHost>
           <CompController name="Foreign"><Binding controller="mood"><Page name="wild" scale="2"/></Binding></CompController>
@@ -98,7 +98,7 @@ TEST_F(Controllers, APageDressesOnlyItsHostsOwnParts) {
   EXPECT_EQ(root.Find("Tweened")->GetGraphic()->GetColor(), colors::White);
   RunSeconds(0.4f);
   EXPECT_EQ(root.Find("Tweened")->GetGraphic()->GetColor(), halfRed);
-  EXPECT_FLOAT_EQ(root.Find("Tweened")->Rotation().z, -10);
+  EXPECT_EQ(root.Find("Tweened")->Rotation(), Vector3(0, 90, -10));
   EXPECT_EQ(root.FindDescendant("Foreign")->Scale().x, 1);
 }
 

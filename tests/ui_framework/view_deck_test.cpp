@@ -2,6 +2,7 @@
 
 #include "engine/async/wait.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "support/engine_test.h"
 #include "ui_framework/window_manager/traversal.h"
 
@@ -106,6 +107,19 @@ TEST_F(Deck, APanelReplacesAnotherAndGivesWayToItAgain) {
   EXPECT_EQ(ViewDeck::GetUI<Menu>()->Data().Sender, UIType::Of<Shop>());
 }
 
+TEST_F(Deck, AHideAShowAndALookupFinishInOneClick) {
+  const Handle<Menu> menu = ViewDeck::Show<Menu>().Result();
+  bool wasFound = false;
+  menu->GetNode().Find("@OkBtn")->GetComponent<Button>()->OnClick.Add(menu.Get(), [&] {
+    ViewDeck::Hide<Menu>();
+    ViewDeck::Show<Shop>();
+    wasFound = !ViewDeck::GetUI<Menu>() && ViewDeck::GetUI<Shop>()->IsActiveInScene();
+  });
+  TapCentre();
+  EXPECT_TRUE(wasFound);
+  EXPECT_EQ(ViewDeck::GetUI<Shop>()->Clicks, 0);
+}
+
 TEST_F(Deck, AFailedShowOrReturnLeavesThePanelCurrentAndBound) {
   ViewDeck::Show<Menu>();
   const Handle<Shop> shop = ViewDeck::Show<Shop>().Result();
@@ -203,6 +217,57 @@ TEST_F(Deck, AWindowMayHideItselfWhileItIsBeingShown) {
     EXPECT_EQ(steps.back(), "died Dialog");
     EXPECT_FALSE(ViewDeck::IsBusy());
   }
+}
+
+TEST_F(Deck, AStepThatIsStoppedDoesNotTakeTheReturnToAPanelWithIt) {
+  ViewDeck::Show<Menu>();
+  ViewDeck::Show<Shop>();
+  refreshSeconds = 5;
+  ViewDeck::Hide<Shop>();
+  ViewDeck::GetUI<Menu>()->StopRoutines();
+  TapCentre();
+  EXPECT_EQ(ViewDeck::GetUI<Menu>()->Clicks, 1);
+  EXPECT_FALSE(ViewDeck::GetUI<Shop>());
+}
+
+TEST_F(Deck, AShowWhoseWindowIsHiddenMeanwhileGivesNothing) {
+  refreshSeconds = 5;
+  const auto show = ViewDeck::Show<Dialog>();
+  ViewDeck::Hide<Dialog>();
+  EXPECT_FALSE(show.Result());
+  EXPECT_FALSE(ViewDeck::IsBusy());
+}
+
+TEST_F(Deck, OverlappingShowsOfAClassLeaveOneInstance) {
+  const CompletionSource<std::string> path;
+  ViewDeck::OnAssetRequest = [path](UIType) { return path.GetTask(); };
+  const auto first = ViewDeck::Show<Dialog>({.Number = 1});
+  const auto second = ViewDeck::Show<Dialog>({.Number = 2});
+  path.TrySetResult("Dialog");
+  RunFrames();
+  EXPECT_EQ(first.Result(), second.Result());
+  EXPECT_EQ(second.Result()->Data().Number, 2);
+  EXPECT_EQ(ViewDeck::GetLayerTransform(UIType::Of<Dialog>())->ChildCount(), 1);
+}
+
+TEST_F(Deck, ADyingObjectLeavesItsParentButKeepsItsChildren) {
+  const Handle<Hud> hud = ViewDeck::Show<Hud>().Result();
+  ViewDeck::Destroy(hud->Children()[1]->GetNode());
+  size_t childrenAtDeath = 0;
+  afterStep = [&](const std::string& step) {
+    if (step == "died Hud") childrenAtDeath = hud->Children().size();
+  };
+  ViewDeck::Hide<Hud>();
+  EXPECT_EQ(childrenAtDeath, 1u);
+}
+
+TEST_F(Deck, ARefreshedPayloadIsTheOneThatAPanelComesBackWith) {
+  ViewDeck::Show<Menu>({.Number = 1});
+  ViewDeck::Refresh<Menu>(ProbeData{.Number = 2});
+  ViewDeck::RefreshAll();
+  ViewDeck::Show<Shop>();
+  ViewDeck::Hide<Shop>();
+  EXPECT_EQ(ViewDeck::GetUI<Menu>()->Data().Number, 2);
 }
 
 TEST_F(Deck, OnlyASlowShowRaisesTheStuckIndicator) {

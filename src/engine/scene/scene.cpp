@@ -33,13 +33,13 @@ void Scene::Update() {
     if (component->_isEnabled && !std::exchange(component->_isStarted, true)) Guarded([=] { component->Start(); });
   }
   for (Component* component : _updating) {
-    if (component->_isEnabled) Guarded([=] { component->Update(); });
+    if (component->_isEnabled && component->_isStarted) Guarded([=] { component->Update(); });
   }
 }
 
 void Scene::LateUpdate() {
   for (Component* component : _updating) {
-    if (component->_isEnabled) Guarded([=] { component->LateUpdate(); });
+    if (component->_isEnabled && component->_isStarted) Guarded([=] { component->LateUpdate(); });
   }
   Guarded([this] { UpdateLayout(_canvas); });
 }

@@ -94,6 +94,7 @@ Sequence Sequence::AppendCallback(Action callback) const {
 }
 
 Sequence Sequence::InsertCallback(float seconds, Action callback) const {
+  if (!_state->Owner) return *this;
   return Insert(seconds, Tween(*_state->Owner, 0, nullptr).OnComplete(std::move(callback)));
 }
 

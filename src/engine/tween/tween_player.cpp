@@ -32,7 +32,9 @@ void TweenState::Seek(float time) {
     SeekWithinPass(Duration);
     RewindSteps();
   }
-  SeekWithinPass(isOver ? Duration : time - Duration * static_cast<float>(pass));
+  // A sequence with an endless part has an infinite duration, which must not be multiplied by 0.
+  if (pass > 0) time -= Duration * static_cast<float>(pass);
+  SeekWithinPass(isOver ? Duration : time);
 
   if (!isOver || !IsActive()) return;
   IsComplete = true;

@@ -75,7 +75,9 @@ void BaseFsm::Shutdown() {
   if (_stopCount != stopCount) return;
 
   _currentState = nullptr;
-  for (BaseFsmState* state : GetAllStates()) state->OnShutdown();
+  for (BaseFsmState* state : GetAllStates()) {
+    if (_stopCount == stopCount) state->OnShutdown();
+  }
 }
 
 BaseFsmState* BaseFsm::GetState(const std::type_info& stateType) const {

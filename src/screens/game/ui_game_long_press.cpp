@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/async/wait.h"
 #include "engine/core/time.h"
+#include "framework/animation/animator_manager.h"
 #include "framework/audio/music_manager.h"
 #include "run/level_manager.h"
 #include "run/tutorial/guidance_manager.h"
@@ -34,6 +35,7 @@ Task<> UIGame::FlagLongPressRoutine(Handle<Grid> grid) {
 
 Task<> UIGame::FlagTipRoutine(Vector2 position) {
   constexpr std::string_view ClipName = "Flag";
+  constexpr float SecondsWithoutClip = 0.5f;
 
   _flagTipCom->GetNode().SetGlobalPosition(position);
   for (float elapsed = FlagTipDelay; elapsed < _longPressDuration; elapsed += Time::DeltaTime()) {
@@ -43,7 +45,8 @@ Task<> UIGame::FlagTipRoutine(Vector2 position) {
   _flagTipCom->SetFillAmount(1);
   _flagTipAnim->Play(ClipName);
   MusicManager::Instance().PlayOnceShotSound("气泡声");
-  co_await WaitSeconds(_flagTipAnim->FindClip(ClipName)->Length);
+  const AnimationClip* clip = AnimatorManager::GetClipFromAnimator(*_flagTipAnim, ClipName);
+  co_await WaitSeconds(clip ? clip->Length : SecondsWithoutClip);
   _flagTipCom->SetFillAmount(0);
 }
 

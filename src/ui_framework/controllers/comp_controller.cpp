@@ -15,13 +15,23 @@ void ReadIfGiven(Properties& properties, std::string_view name, std::optional<T>
   if (properties.Has(name)) properties.Value(name, value.emplace());
 }
 
+// Degrees about z, or "x y z".
+std::optional<Vector3> ReadRotation(Properties& page) {
+  std::vector<float> degrees;
+  page.Value("rotation", degrees);
+  if (degrees.empty()) return std::nullopt;
+  if (degrees.size() == 1) return Vector3(0, 0, degrees[0]);
+  if (degrees.size() != 3) page.Fail("a rotation is one number or three");
+  return Vector3(degrees[0], degrees[1], degrees[2]);
+}
+
 PropertySnapshot ReadSnapshot(Properties& page) {
   PropertySnapshot snapshot;
   page.Value("name", snapshot.PageName);
   page.Value("sprite", snapshot.Sprite);
   ReadIfGiven(page, "active", snapshot.Active);
   ReadIfGiven(page, "pos", snapshot.Position);
-  ReadIfGiven(page, "rotation", snapshot.Angle);
+  snapshot.Rotation = ReadRotation(page);
   ReadIfGiven(page, "scale", snapshot.Scale);
   ReadIfGiven(page, "size", snapshot.SizeDelta);
   ReadIfGiven(page, "color", snapshot.Color);
@@ -30,8 +40,12 @@ PropertySnapshot ReadSnapshot(Properties& page) {
   return snapshot;
 }
 
-// The same direction as `to`, within half a turn of `from`.
-float NearestAngle(float from, float to) { return from + std::remainder(to - from, 360.0f); }
+// The same direction as `to`, within half a turn of `from` about each axis.
+Vector3 NearestRotation(Vector3 from, Vector3 to) {
+  for (int axis = 0; axis < Vector3::length(); ++axis)
+    to[axis] = from[axis] + std::remainder(to[axis] - from[axis], 360.0f);
+  return to;
+}
 
 }  // namespace
 
@@ -73,6 +87,8 @@ void CompController::ApplySnapshot(std::string_view controllerName, std::string_
   const PropertySnapshot* snapshot = binding ? binding->GetSnapshot(pageName) : nullptr;
   if (!snapshot) return;
 
+  // First, so that what the node starts when it is switched on survives.
+  if (binding->UseTween) KillTweens(GetNode());
   if (snapshot->Active) SetActive(*snapshot->Active);
   if (binding->UseTween) {
     ApplyAsTween(*snapshot, binding->TweenDuration, binding->TweenEase);
@@ -85,7 +101,7 @@ void CompController::ApplySnapshot(std::string_view controllerName, std::string_
 void CompController::ApplyAtOnce(const PropertySnapshot& snapshot) const {
   Node& node = GetNode();
   if (snapshot.Position) node.SetPosition(*snapshot.Position);
-  if (snapshot.Angle) node.SetAngle(*snapshot.Angle);
+  if (snapshot.Rotation) node.SetRotation(*snapshot.Rotation);
   if (snapshot.Scale) node.SetScale(*snapshot.Scale);
   if (snapshot.SizeDelta) node.SetSizeDelta(*snapshot.SizeDelta);
 
@@ -102,9 +118,10 @@ void CompController::ApplyAtOnce(const PropertySnapshot& snapshot) const {
 
 void CompController::ApplyAsTween(const PropertySnapshot& snapshot, float duration, Ease ease) const {
   Node& node = GetNode();
-  KillTweens(node);
   if (snapshot.Position) TweenPosition(node, *snapshot.Position, duration).SetEase(ease);
-  if (snapshot.Angle) TweenAngle(node, NearestAngle(node.Rotation().z, *snapshot.Angle), duration).SetEase(ease);
+  if (snapshot.Rotation) {
+    TweenRotation(node, NearestRotation(node.Rotation(), *snapshot.Rotation), duration).SetEase(ease);
+  }
   if (snapshot.Scale) TweenScale(node, *snapshot.Scale, duration).SetEase(ease);
   if (snapshot.SizeDelta) TweenSize(node, *snapshot.SizeDelta, duration).SetEase(ease);
 

@@ -18,7 +18,7 @@ struct PropertySnapshot {
   std::string PageName;
   std::optional<bool> Active;
   std::optional<Vector2> Position;
-  std::optional<float> Angle;
+  std::optional<Vector3> Rotation;
   std::optional<Vector2> Scale;
   std::optional<Vector2> SizeDelta;
   std::optional<lanternfall::Color> Color;

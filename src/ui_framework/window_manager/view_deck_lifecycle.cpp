@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/scope_exit.h"
 #include "engine/templates/templates.h"
 #include "ui_framework/window_manager/traversal.h"
 #include "ui_framework/window_manager/view_deck.h"
@@ -31,6 +32,26 @@ void DriveUp(const std::vector<Handle<UIBase>>& tree, void (*step)(UIBase&)) {
   }
 }
 
+Task<> ReportEndOfStep(Task<> step, CompletionSource<> ended) {
+  const ScopeExit goOn([ended] { ended.TrySetResult(); });
+  try {
+    co_await step;
+  } catch (const std::exception& failure) {
+    Log::Exception(failure);
+  }
+}
+
+// Completes however the step ends. Awaiting the step itself would abandon the show halfway if it were
+// stopped, as it is with a killed tween that it waits for.
+template <class Step>
+Task<> RunStep(Step startStep) {
+  Task<> step;
+  Guarded([&] { step = startStep(); });
+  const CompletionSource<> ended;
+  ReportEndOfStep(step, ended);
+  return ended.GetTask();
+}
+
 }  // namespace
 
 ViewDeck::UITree ViewDeck::TreeOf(const Handle<UIBase>& root) {
@@ -42,12 +63,11 @@ ViewDeck::UITree ViewDeck::TreeOf(const Handle<UIBase>& root) {
 Task<> ViewDeck::DoRefresh(UITree tree) {
   for (const Handle<UIBase>& ui : tree) {
     if (!TakesPart(ui, tree)) continue;
-    try {
+    const Task<> step = RunStep([&] {
       OnRefresh(*ui);
-      co_await ui->OnRefresh();
-    } catch (const std::exception& failure) {
-      Log::Exception(failure);
-    }
+      return ui->OnRefresh();
+    });
+    co_await step;
   }
 }
 
@@ -105,11 +125,9 @@ Task<Handle<Node>> ViewDeck::InstantiateAsync(std::unique_ptr<Node> copy, Handle
     if (ui->_parent) ui->_parent->_children.push_back(ui);
   }
   for (const Handle<UIBase>& ui : objects) {
-    try {
-      co_await ui->InnerOnCreate();
-    } catch (const std::exception& failure) {
-      Log::Exception(failure);
-    }
+    if (!ui) continue;
+    const Task<> step = RunStep([&] { return ui->InnerOnCreate(); });
+    co_await step;
   }
 
   if (!root || root->Layer() == NoLayer) {
@@ -148,7 +166,7 @@ void ViewDeck::DestroyImmediate(Node& instance) {
 void ViewDeck::KillUIObjects(Node& instance) {
   const UITree objects = UIObjectsIn(instance);
   for (const Handle<UIBase>& ui : objects) {
-    if (ui && ui->_parent) std::erase(ui->_parent->_children, ui);
+    if (ui && ui->_parent && !ui->_parent->GetNode().IsInside(instance)) std::erase(ui->_parent->_children, ui);
   }
   for (const Handle<UIBase>& ui : objects) {
     if (!ui) continue;
