@@ -25,8 +25,25 @@
 #include "screens/game/ui_game.h"
 #include "screens/login/ui_login.h"
 #include "screens/main_menu/ui_main_menu.h"
+#include "screens/widgets/ad_button.h"
+#include "screens/widgets/buff_icons.h"
+#include "screens/widgets/coin_effect.h"
+#include "screens/widgets/item_card.h"
+#include "screens/widgets/relic_btn.h"
+#include "windows/ad_revive/window_ad_revive.h"
+#include "windows/ad_tip/window_ad_tip.h"
+#include "windows/boss_info/window_boss_info.h"
+#include "windows/buff_info/window_buff_info.h"
+#include "windows/clock/window_clock.h"
 #include "windows/confirm/window_confirm.h"
 #include "windows/get_buff/window_get_buff.h"
+#include "windows/light/window_light.h"
+#include "windows/player_info/boss_display.h"
+#include "windows/player_info/click_action_switch.h"
+#include "windows/player_info/health_row.h"
+#include "windows/player_info/hud_column.h"
+#include "windows/player_info/item_operate_com.h"
+#include "windows/player_info/light_display.h"
 #include "windows/player_info/window_player_info.h"
 #include "windows/setting/window_setting.h"
 #include "windows/tip/window_tip.h"
@@ -46,7 +63,12 @@ void RegisterGameComponents() {
   templates.Register<TipCom, WindowConfirm, WindowSetting, WindowTip, WindowTransition>();
 
   // The HUD and the battle
-  templates.Register<BoardNavigator, UIGame, WindowGetBuff, WindowPlayerInfo>();
+  templates.Register<BoardNavigator, UIGame>();
+  templates.Register<BossDisplay, ClickActionSwitch, HealthRow, HudColumn, LightDisplay, WindowPlayerInfo>();
+  templates.Register<BuffBtn, BuffCard, BuffCom, CoinEffect, HeartCom, ItemOperateCom, RelicBtn, ShieldCom>();
+  templates.Register<WindowBossInfo, WindowBuffInfo, WindowClock, WindowGetBuff, WindowLight>();
+  templates.Register<AdButton, WindowAdRevive, WindowAdTip>();
+  templates.Register<ItemCard>();
 
   // The route and its nodes
 

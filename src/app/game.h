@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "platform/local/local_services.h"
+#include "windows/presenter/view_presenter.h"
 
 namespace lanternfall {
 
@@ -22,6 +23,7 @@ class Game {
 
  private:
   LocalServices _services;
+  ViewPresenter _presenter;
   std::unique_ptr<SingletonManagerBootstrapper> _managers;
   Handle<Node> _world;
   Handle<Node> _views;

@@ -22,6 +22,18 @@ Tween Spin(NodeRef target, float secondsPerTurn, float degrees) {
   return TweenAngle(target, degrees, secondsPerTurn).SetRelative().SetEase(Ease::Linear).SetLoops(Endless);
 }
 
+Tween PopIn(NodeRef target, float seconds, float scale) {
+  target->SetScale(0);
+  return TweenScale(target, scale, seconds).SetEase(Ease::OutBack);
+}
+
+Tween SpinIn(NodeRef target) {
+  constexpr float Duration = 0.2f;
+  target->SetAngle(0);
+  TweenAngle(target, -360, Duration).SetEase(Ease::OutBack);
+  return PopIn(target, Duration);
+}
+
 Task<> ShakeLoop(Node& target, float strength, float duration, float interval) {
   while (true) {
     co_await WaitSeconds(interval);

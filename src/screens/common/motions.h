@@ -16,6 +16,10 @@ Tween Pulse(NodeRef target, float scale, float seconds);
 // Clockwise unless told otherwise.
 Tween Spin(NodeRef target, float secondsPerTurn, float degrees = -360);
 
+// Entrances. Both grow the target from nothing; the second also turns it once round.
+Tween PopIn(NodeRef target, float seconds, float scale = 1);
+Tween SpinIn(NodeRef target);
+
 // Rests, shakes, rests again. Ends with the target's routines.
 Task<> ShakeLoop(Node& target, float strength, float duration, float interval);
 

@@ -35,6 +35,7 @@ class CoinEffect final : public UIWidgets<CoinEffectData> {
 
  private:
   static constexpr float MaxTilt = 15;
+  static constexpr float ShortestWay = 0.00001f;
 
   void Init() override;
   void PlayFlyTween();

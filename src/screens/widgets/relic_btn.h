@@ -31,6 +31,7 @@ class RelicBtn final : public UIWidgets<RelicBtnData> {
   void Describe(Properties& properties) override;
 
  private:
+  static constexpr int LampRelicId = 11031;
   static constexpr int RefundRelicId = 11040;
   static constexpr int InterestRelicId = 11050;
   static constexpr float TurnDuration = 0.2f;
@@ -42,9 +43,6 @@ class RelicBtn final : public UIWidgets<RelicBtnData> {
   void Init() override;
   void ShowAnim();
   void StartSway();
-  // Calls `visit.template operator()<Args>(handler)` for each event that the button follows.
-  template <class Visitor>
-  static void ForEachEvent(Visitor visit);
 
   void OnRelicBtnClick();
   void OnCounterChanged(const RelicCounterChangedArgs& args);

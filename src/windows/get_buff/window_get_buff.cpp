@@ -3,6 +3,10 @@
 #include "engine/templates/properties.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/music_manager.h"
+#include "screens/common/fade_out_effect.h"
+#include "screens/widgets/buff_icons.h"
+#include "ui_framework/window_manager/view_deck.h"
+#include "windows/player_info/window_player_info.h"
 
 namespace lanternfall {
 
@@ -22,13 +26,22 @@ void WindowGetBuff::ShowBuff() {
   Sequence(*this)
       .InsertCallback(BurstTime, [] { MusicManager::Instance().PlayOnceShotSound("邪恶爆开"); })
       .Insert(TitleTime, TweenScale(_title, 1, TitleDuration).SetEase(Ease::OutBack))
+      .AppendCallback([this] { ListCurrentBuffs<BuffCom>(*_buffList); })
       .AppendInterval(ReadingTime)
-      .OnComplete([this] { CloseWindowAnim(); });
+      .OnComplete([this] { Finish(); });
+}
+
+void WindowGetBuff::Finish() {
+  FadeOutEffect(*_effect);
+  if (const auto hud = ViewDeck::GetUI<WindowPlayerInfo>()) hud->RefreshDebuff();
+  CloseWindowAnim();
 }
 
 void WindowGetBuff::Describe(Properties& properties) {
   UIComponent::Describe(properties);
   properties.Field("title", _title);
+  properties.Field("buffList", _buffList);
+  properties.Field("effect", _effect);
 }
 
 }  // namespace lanternfall

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/particles/particle_system.h"
 #include "ui_framework/window_manager/ui_base.h"
 
 namespace lanternfall {
@@ -14,8 +15,11 @@ class WindowGetBuff final : public UIComponent<WindowGetBuffData, WindowLayer> {
  private:
   Task<> OnCreate() override;
   void ShowBuff();
+  void Finish();
 
   Handle<Node> _title;
+  Handle<Node> _buffList;
+  Handle<ParticleSystem> _effect;
 };
 
 }  // namespace lanternfall

@@ -10,6 +10,7 @@ GalleryScenes AllGalleryScenes() {
   GalleryScenes all;
   for (const GalleryScenes& scenes : {
            MenuScenes(),
+           HudScenes(),
        }) {
     all.insert(all.end(), scenes.begin(), scenes.end());
   }

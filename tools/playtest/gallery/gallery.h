@@ -18,6 +18,7 @@ using GalleryScenes = std::vector<GalleryScene>;
 
 // One source file each.
 GalleryScenes MenuScenes();
+GalleryScenes HudScenes();
 
 GalleryScenes AllGalleryScenes();
 
