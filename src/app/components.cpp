@@ -21,6 +21,8 @@
 #include "screens/common/screen_ripple_source.h"
 #include "screens/common/ui_button_click_sound.h"
 #include "screens/common/ui_scale_modify.h"
+#include "screens/endless_mode/ui_endless_mode.h"
+#include "screens/endless_suffering/ui_endless_suffering.h"
 #include "screens/game/board_navigator.h"
 #include "screens/game/ui_game.h"
 #include "screens/login/ui_login.h"
@@ -36,6 +38,7 @@
 #include "windows/buff_info/window_buff_info.h"
 #include "windows/clock/window_clock.h"
 #include "windows/confirm/window_confirm.h"
+#include "windows/endless_test/window_endless_test.h"
 #include "windows/get_buff/window_get_buff.h"
 #include "windows/light/window_light.h"
 #include "windows/player_info/boss_display.h"
@@ -46,6 +49,7 @@
 #include "windows/player_info/light_display.h"
 #include "windows/player_info/window_player_info.h"
 #include "windows/setting/window_setting.h"
+#include "windows/suffer_info/window_suffer_info.h"
 #include "windows/tip/window_tip.h"
 #include "windows/transition/window_transition.h"
 
@@ -76,6 +80,8 @@ void RegisterGameComponents() {
   templates.Register<UIlogin, UIMainMenu>();
 
   // The endless mode
+  templates.Register<SufferingCom, UIEndlessMode, UIEndlessSuffering>();
+  templates.Register<EndlessTestCom, SufferInfoCom, WindowEndlessTest, WindowSufferInfo>();
 }
 
 }  // namespace lanternfall

@@ -58,6 +58,27 @@ void OpenRun(Driver& driver) {
   driver.Settle();
 }
 
+void OpenEndlessRun(Driver& driver) {
+  OpenMainMenu(driver);
+  SaveManager::Instance().GameSaveData()->HasPlayedGame = true;
+  SaveManager::Instance().SaveGameSaveData();
+  LevelManager::Instance().StartNewEndlessRun(true, false);
+  ViewDeck::HideCurrentPanel();
+  ViewDeck::Show<WindowPlayerInfo>();
+  ShowScreenWhereRunStopped();
+  driver.Settle();
+}
+
+void OpenSufferingChoice(Driver& driver, int sufferingGroupId) {
+  LevelManager& level = LevelManager::Instance();
+  level.CompleteNewRouteNode(FindNodeOfType(NodeType::Boss)->NodeId);
+  level.CurrentEndlessSaveData()->PendingSufferingGroupId = sufferingGroupId;
+  level.PersistSaveData();
+  ViewDeck::HideCurrentPanel();
+  ShowScreenWhereRunStopped();
+  driver.Settle();
+}
+
 void FurnishRun() {
   LevelManager& level = LevelManager::Instance();
   level.AddItem(TBHelper::GetCoinItemId(), 148);

@@ -13,6 +13,12 @@ void OpenMainMenu(Driver& driver);
 // From a fresh launch: a normal run past its initial reward, on its route map under the HUD.
 void OpenRun(Driver& driver);
 
+// The same for an endless run, on an account that may play one.
+void OpenEndlessRun(Driver& driver);
+
+// From the route map of an endless run to the choice that follows its boss, with that group on offer.
+void OpenSufferingChoice(Driver& driver, int sufferingGroupId);
+
 // Fills the pockets of the run in progress: coins, a few relics and consumables, some wear.
 void FurnishRun();
 

@@ -3,6 +3,7 @@
 #include "run/level_manager.h"
 #include "screens/bar/ui_bar.h"
 #include "screens/chest/ui_chest.h"
+#include "screens/endless_suffering/ui_endless_suffering.h"
 #include "screens/event/ui_event.h"
 #include "screens/game/ui_game.h"
 #include "screens/initial_reward/ui_initial_reward.h"
@@ -19,6 +20,7 @@ UIType PrepareResumedScreen(LevelManager& level) {
   if (level.HasPendingInitialRewardSelection()) return UIType::Of<UIInitialReward>();
   const auto& spoils = level.CurrentRunSaveData().PendingSpoils;
   if (spoils && !spoils->empty()) return UIType::Of<UISpoils>();
+  if (level.HasPendingEndlessSufferingSelection()) return UIType::Of<UIEndlessSuffering>();
 
   switch (level.CurrentContinueRunTarget()) {
     case ContinueRunTarget::Battle:
