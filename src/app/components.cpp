@@ -38,6 +38,7 @@
 #include "windows/buff_info/window_buff_info.h"
 #include "windows/clock/window_clock.h"
 #include "windows/confirm/window_confirm.h"
+#include "windows/endless_test/test_light_effect.h"
 #include "windows/endless_test/window_endless_test.h"
 #include "windows/get_buff/window_get_buff.h"
 #include "windows/light/window_light.h"
@@ -81,7 +82,7 @@ void RegisterGameComponents() {
 
   // The endless mode
   templates.Register<SufferingCom, UIEndlessMode, UIEndlessSuffering>();
-  templates.Register<EndlessTestCom, SufferInfoCom, WindowEndlessTest, WindowSufferInfo>();
+  templates.Register<EndlessTestCom, SufferInfoCom, TestLightEffect, WindowEndlessTest, WindowSufferInfo>();
 }
 
 }  // namespace lanternfall

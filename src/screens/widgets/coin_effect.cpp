@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/music_manager.h"
 #include "framework/pools/pool_manager.h"
+#include "screens/common/bezier_flight.h"
 #include "ui_framework/window_manager/view_deck.h"
 #include "windows/player_info/window_player_info.h"
 
@@ -30,25 +31,8 @@ void CoinEffect::PlayFlyTween() {
 Tween CoinEffect::PlayBezierFlyTween() {
   const Vector2 start = Data().WaitCanvasPos;
   const Vector2 end = Data().TargetCanvasPos;
-  const Vector2 control = GetRandomBezierControlPoint(start, end);
-  return TweenValue(*this, 0.0f, 1.0f, Data().FlyDuration, [=, this](float progress) {
-    GetNode().SetPosition(EvaluateQuadraticBezier(start, control, end, progress));
-  });
-}
-
-Vector2 CoinEffect::GetRandomBezierControlPoint(Vector2 start, Vector2 end) const {
-  const Vector2 midpoint = (start + end) * 0.5f;
-  const Vector2 way = end - start;
-  const float distance = std::hypot(way.x, way.y);
-  if (distance <= ShortestWay) return midpoint;
-  const float bend = Random::Cosmetic().Range(Data().BezierBendMin, Data().BezierBendMax);
-  const float side = Random::Cosmetic().Value() > 0.5f ? 1 : -1;
-  return midpoint + Vector2(-way.y, way.x) * (bend * side / distance);
-}
-
-Vector2 CoinEffect::EvaluateQuadraticBezier(Vector2 start, Vector2 control, Vector2 end, float progress) {
-  const float rest = 1 - progress;
-  return rest * rest * start + 2 * rest * progress * control + progress * progress * end;
+  const Vector2 control = GetRandomBezierControlPoint(start, end, Data().BezierBendMin, Data().BezierBendMax);
+  return TweenBezier(this, start, control, end, Data().FlyDuration);
 }
 
 void CoinEffect::OnFlyArrived() {

@@ -31,16 +31,12 @@ class CoinEffect final : public UIWidgets<CoinEffectData> {
  public:
   static constexpr std::string_view Path = "Prefabs/UI/WindowLayer/WindowPlayerInfo/CoinEffect";
 
-  static Vector2 EvaluateQuadraticBezier(Vector2 start, Vector2 control, Vector2 end, float progress);
-
  private:
   static constexpr float MaxTilt = 15;
-  static constexpr float ShortestWay = 0.00001f;
 
   void Init() override;
   void PlayFlyTween();
   Tween PlayBezierFlyTween();
-  Vector2 GetRandomBezierControlPoint(Vector2 start, Vector2 end) const;
   void OnFlyArrived();
 };
 

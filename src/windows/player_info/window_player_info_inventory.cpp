@@ -7,6 +7,7 @@
 #include "run/level_manager.h"
 #include "screens/common/motions.h"
 #include "screens/widgets/relic_btn.h"
+#include "windows/endless_test/test_light_effect.h"
 #include "windows/player_info/hud_column.h"
 #include "windows/player_info/item_operate_com.h"
 #include "windows/player_info/window_player_info.h"
@@ -103,7 +104,12 @@ void WindowPlayerInfo::RefreshPurifyCount() {
 
 void WindowPlayerInfo::PunchPurifyCount() { PunchCounter(_purifyCount->GetNode(), 0.5f, 0.8f); }
 
-void WindowPlayerInfo::OnEndlessTrialChanged(const EndlessTrialChangedArgs&) { RefreshTestNewState(); }
+void WindowPlayerInfo::OnEndlessTrialChanged(const EndlessTrialChangedArgs& change) {
+  if (change.ChangedAmount > 0 && !change.IsCompletedAndRefreshed) {
+    TestLightEffectUtility::SpawnToPlayerTest(2, 3, 0.7f, 0.3f, 90, 180);
+  }
+  RefreshTestNewState();
+}
 
 void WindowPlayerInfo::RefreshTestNewState() {
   constexpr float PulseScale = 1.1f;
