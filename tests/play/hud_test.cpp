@@ -163,6 +163,7 @@ TEST_F(HudTest, LightChangesBehindTheDoorsPlayAsOneWhenTheyOpen) {
   _driver.Wait(0.5f);
   EXPECT_THAT(ActiveTexts(), testing::IsSupersetOf({"-15", "100/100"}));
 
+  Settle();
   Level().SetCurrentMapLight(80);
   EXPECT_THAT(ActiveTexts(), testing::Contains("-20"));
   _driver.Wait(1.2f);

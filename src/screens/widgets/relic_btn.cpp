@@ -25,7 +25,7 @@ void RelicBtn::Describe(Properties& properties) {
 void RelicBtn::Init() {
   ShowAnim();
   const auto relic = RelicManager::Instance().TryGetRelic(Data().ItemId);
-  const bool hasCounter = relic && relic->HasCounterDisplay();
+  const bool hasCounter = relic && !Data().HasUpgradeStateOverride && relic->HasCounterDisplay();
   SetCounterText(hasCounter, hasCounter ? relic->CounterDisplayText() : "");
   _card->Show(Data().ItemId);
   _spriteEffect->SetSprite(SpriteManager::Instance().GetItemSpriteById(Data().ItemId));
