@@ -18,19 +18,35 @@
 #include "data/examples/fsm_example.h"
 #include "engine/templates/templates.h"
 #include "framework/core/framework_managers.h"
+#include "screens/bar/ui_bar.h"
+#include "screens/chest/ui_chest.h"
 #include "screens/common/screen_ripple_source.h"
+#include "screens/common/shrink_to_fit.h"
 #include "screens/common/ui_button_click_sound.h"
 #include "screens/common/ui_scale_modify.h"
 #include "screens/endless_mode/ui_endless_mode.h"
 #include "screens/endless_suffering/ui_endless_suffering.h"
+#include "screens/event/event_com.h"
+#include "screens/event/ui_event.h"
 #include "screens/game/board_navigator.h"
 #include "screens/game/ui_game.h"
+#include "screens/initial_reward/ui_initial_reward.h"
 #include "screens/login/ui_login.h"
 #include "screens/main_menu/ui_main_menu.h"
+#include "screens/relic_upgrade/relic_preview.h"
+#include "screens/relic_upgrade/ui_relic_upgrade.h"
+#include "screens/relic_upgrade/upgrade_effect.h"
+#include "screens/route/line.h"
+#include "screens/route/new_route_node.h"
+#include "screens/route/normal_trigger_effect.h"
+#include "screens/route/ui_new_select_route.h"
+#include "screens/shop/ui_shop.h"
+#include "screens/spoils/ui_spoils.h"
 #include "screens/widgets/ad_button.h"
 #include "screens/widgets/buff_icons.h"
 #include "screens/widgets/coin_effect.h"
 #include "screens/widgets/item_card.h"
+#include "screens/widgets/item_com.h"
 #include "screens/widgets/relic_btn.h"
 #include "windows/ad_revive/window_ad_revive.h"
 #include "windows/ad_tip/window_ad_tip.h"
@@ -41,6 +57,7 @@
 #include "windows/endless_test/test_light_effect.h"
 #include "windows/endless_test/window_endless_test.h"
 #include "windows/get_buff/window_get_buff.h"
+#include "windows/item_info/window_item_info.h"
 #include "windows/light/window_light.h"
 #include "windows/player_info/boss_display.h"
 #include "windows/player_info/click_action_switch.h"
@@ -49,7 +66,11 @@
 #include "windows/player_info/item_operate_com.h"
 #include "windows/player_info/light_display.h"
 #include "windows/player_info/window_player_info.h"
+#include "windows/purchase/window_purchase.h"
+#include "windows/select_relic/select_relic_com.h"
+#include "windows/select_relic/window_select_relic.h"
 #include "windows/setting/window_setting.h"
+#include "windows/spoils/window_spoils.h"
 #include "windows/suffer_info/window_suffer_info.h"
 #include "windows/tip/window_tip.h"
 #include "windows/transition/window_transition.h"
@@ -76,6 +97,11 @@ void RegisterGameComponents() {
   templates.Register<ItemCard>();
 
   // The route and its nodes
+  templates.Register<Line, NewRouteNode, NormalTriggerEffect, UINewSelectRoute>();
+  templates.Register<UIBar, UIChest, UIInitialReward, UIShop, UISpoils>();
+  templates.Register<EventCom, EventSide, UIEvent>();
+  templates.Register<RelicPreview, SelectRelicCom, UIRelicUpgrade, UpgradeEffect, WindowSelectRelic>();
+  templates.Register<ItemCard, ItemCom, ShrinkToFit, WindowItemInfo, WindowPurchase, WindowSpoils>();
 
   // Around the run
   templates.Register<UIlogin, UIMainMenu>();

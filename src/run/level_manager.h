@@ -39,6 +39,7 @@ class LevelManager final : public SingletonManager<LevelManager> {
   static constexpr int RouteMoveLightCost = 10;
   static constexpr int CompletedRouteMoveLightCost = 5;
   static constexpr int DefaultRelicId = 11031;
+  static constexpr int NoEvent = -1;
   static constexpr int EndlessSpecialBossMapInterval = 4;
 
   void Initialize() override;
@@ -374,7 +375,6 @@ class LevelManager final : public SingletonManager<LevelManager> {
 
  private:
   static constexpr int NoNode = -1;
-  static constexpr int NoEvent = -1;
 
   // Record
   int CurrentTableFloor(int TB_EndlessMapFloor::*endlessColumn) const;

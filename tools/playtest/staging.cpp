@@ -47,15 +47,21 @@ void OpenMainMenu(Driver& driver) {
   driver.Settle();
 }
 
-void OpenRun(Driver& driver) {
+void OpenInitialReward(Driver& driver) {
   OpenMainMenu(driver);
   SaveManager::Instance().GameSaveData()->IsFirstEnterGame = false;
   SaveManager::Instance().SaveGameSaveData();
-  StartRunWithoutReward();
+  LevelManager::Instance().StartNewRun();
   ViewDeck::HideCurrentPanel();
   ViewDeck::Show<WindowPlayerInfo>();
   ShowScreenWhereRunStopped();
   driver.Settle();
+}
+
+void OpenRun(Driver& driver) {
+  OpenInitialReward(driver);
+  LevelManager::Instance().ExitInitialRewardSelection();
+  ReopenRunScreen(driver);
 }
 
 void OpenEndlessRun(Driver& driver) {
@@ -74,9 +80,7 @@ void OpenSufferingChoice(Driver& driver, int sufferingGroupId) {
   level.CompleteNewRouteNode(FindNodeOfType(NodeType::Boss)->NodeId);
   level.CurrentEndlessSaveData()->PendingSufferingGroupId = sufferingGroupId;
   level.PersistSaveData();
-  ViewDeck::HideCurrentPanel();
-  ShowScreenWhereRunStopped();
-  driver.Settle();
+  ReopenRunScreen(driver);
 }
 
 void FurnishRun() {
@@ -105,6 +109,29 @@ void OpenNode(Driver& driver, NodeType type) {
     level.SetActiveNewRouteNode(nodeId);
   }
   if (type == NodeType::Event) level.EnterNewRouteEventNode();
+  ReopenRunScreen(driver);
+}
+
+void OpenEvent(Driver& driver, int eventId) {
+  std::vector<int>& seen = LevelManager::Instance().CurrentRunSaveData().CurrentRunAppearedEventIds;
+  for (const TB_Event& event : TBHelper::TBEvent().DataList()) {
+    if (event.EventId != eventId) seen.push_back(event.EventId);
+  }
+  OpenNode(driver, NodeType::Event);
+  if (LevelManager::Instance().GetActiveEventId() != eventId) throw std::runtime_error("That event cannot appear here");
+}
+
+void OpenSpoils(Driver& driver, const IntMap& haul) {
+  LevelManager& level = LevelManager::Instance();
+  std::vector<SpoilEntry>& spoils = level.CurrentRunSaveData().PendingSpoils.emplace();
+  for (const auto& [itemId, count] : haul)
+    spoils.push_back({.EntryId = CountOf(spoils) + 1, .ItemId = itemId, .Count = count});
+  level.PersistSaveData();
+  level.PrepareContinueRun();
+  ReopenRunScreen(driver);
+}
+
+void ReopenRunScreen(Driver& driver) {
   ViewDeck::HideCurrentPanel();
   ShowScreenWhereRunStopped();
   driver.Settle();

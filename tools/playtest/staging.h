@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/fields.h"
 #include "data/node_type.h"
 #include "playtest/driver.h"
 
@@ -19,11 +20,23 @@ void OpenEndlessRun(Driver& driver);
 // From the route map of an endless run to the choice that follows its boss, with that group on offer.
 void OpenSufferingChoice(Driver& driver, int sufferingGroupId);
 
+// From a fresh launch: a normal run that has just begun.
+void OpenInitialReward(Driver& driver);
+
 // Fills the pockets of the run in progress: coins, a few relics and consumables, some wear.
 void FurnishRun();
 
 // From the route map to the first node of that type, whether or not it can be reached. Where the map has
 // none, the run is drawn again until it has.
 void OpenNode(Driver& driver, NodeType type);
+
+// From the route map to a node that holds this event, whose condition the player must meet.
+void OpenEvent(Driver& driver, int eventId);
+
+// From the route map to the spoils screen, with these counts of these items saved as its haul.
+void OpenSpoils(Driver& driver, const IntMap& haul);
+
+// Shows the run's present screen afresh, after the run has been changed behind its back.
+void ReopenRunScreen(Driver& driver);
 
 }  // namespace lanternfall

@@ -5,9 +5,8 @@
 #include "data/tables/tb_helper.h"
 
 namespace lanternfall {
-namespace {
 
-std::optional<EventTrade> TradeOfType(EventOptionType type, int p1, int p2, int p3) {
+std::optional<EventTrade> EventTradeAsWritten(EventOptionType type, int p1, int p2, int p3) {
   using enum EventResource;
   using Side = EventTrade::Side;
   const auto item = [](int itemId, int count = 1) { return Side{Item, count, itemId}; };
@@ -47,6 +46,8 @@ std::optional<EventTrade> TradeOfType(EventOptionType type, int p1, int p2, int 
   return std::nullopt;
 }
 
+namespace {
+
 bool IsWellFormed(const EventTrade::Side& side) {
   const bool namesItem = side.Resource == EventResource::Item || side.Resource == EventResource::ExchangedRelic;
   return side.Amount > 0 && (!namesItem || side.ItemId > 0);
@@ -55,7 +56,7 @@ bool IsWellFormed(const EventTrade::Side& side) {
 }  // namespace
 
 std::optional<EventTrade> ReadEventTrade(EventOptionType type, int param1, int param2, int param3) {
-  std::optional<EventTrade> trade = TradeOfType(type, param1, param2, param3);
+  std::optional<EventTrade> trade = EventTradeAsWritten(type, param1, param2, param3);
   if (!trade) return std::nullopt;
   trade->Cost.Amount = std::abs(trade->Cost.Amount);  // The tables write costs as negative numbers.
   if (!IsWellFormed(trade->Cost) || !IsWellFormed(trade->Gain)) return std::nullopt;

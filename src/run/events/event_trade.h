@@ -31,6 +31,8 @@ struct EventTrade {
   Side Gain;
 };
 
+// The parameters as they stand, costs negative. Nothing for a type that is no trade.
+std::optional<EventTrade> EventTradeAsWritten(EventOptionType type, int p1, int p2, int p3);
 // Nothing for a type that is no trade, and for parameters that name no item or no amount.
 std::optional<EventTrade> ReadEventTrade(EventOptionType type, int param1, int param2, int param3);
 

@@ -1,6 +1,7 @@
 #include "screens/common/motions.h"
 
 #include "engine/async/wait.h"
+#include "framework/random/random_utils.h"
 
 namespace lanternfall {
 
@@ -9,6 +10,13 @@ Tween BackAndForth(const Tween& tween) { return tween.SetEase(Ease::InOutSine).S
 Tween Sway(NodeRef target, float degrees, float seconds) {
   return BackAndForth(TweenAngle(target, degrees, seconds).SetRelative());
 }
+
+Tween Rock(NodeRef target, float degrees, float seconds) {
+  target->SetAngle(degrees);
+  return BackAndForth(TweenAngle(target, -degrees, seconds));
+}
+
+float RandomSign() { return RandomUtils::RandomInt(1, 100) <= 50 ? 1 : -1; }
 
 Tween Bob(NodeRef target, float height, float seconds) {
   const float place = target->Position().y;

@@ -10,6 +10,10 @@ Tween BackAndForth(const Tween& tween);
 
 // By that many degrees from its present angle.
 Tween Sway(NodeRef target, float degrees, float seconds);
+// From that angle to its opposite.
+Tween Rock(NodeRef target, float degrees, float seconds);
+// 1 or -1, for a movement that may start to either side.
+float RandomSign();
 // From that far above its place down to it.
 Tween Bob(NodeRef target, float height, float seconds);
 Tween Pulse(NodeRef target, float scale, float seconds);

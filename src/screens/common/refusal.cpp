@@ -34,9 +34,11 @@ class RefusalShake final : public Component {
 }  // namespace
 
 void Refuse(NodeRef control) {
-  control->GetOrAddComponent<RefusalShake>().Play();
+  ShakeInRefusal(control);
   PlayRefusalSound();
 }
+
+void ShakeInRefusal(NodeRef control) { control->GetOrAddComponent<RefusalShake>().Play(); }
 
 void PlayRefusalSound() { MusicManager::Instance().PlayOnceShotSound("点击错误_1"); }
 

@@ -9,7 +9,8 @@ namespace lanternfall {
 // shake something inside it.
 void Refuse(NodeRef control);
 
-// The sound alone.
+// The shake alone, and the sound alone.
+void ShakeInRefusal(NodeRef control);
 void PlayRefusalSound();
 
 }  // namespace lanternfall

@@ -1,12 +1,43 @@
 #pragma once
 
+#include <vector>
+
+#include "data/save/run_records.h"
 #include "ui_framework/window_manager/ui_base.h"
 
 namespace lanternfall {
 
+class AdButton;
+struct Relic_11020CanRefreshChangedArgs;
+
 struct UIShopData : UIData {};
 
-// The stall.
-class UIShop final : public UIComponent<UIShopData, PanelLayer> {};
+// The stall: a shelf of relics and a shelf of consumables, which a relic or a video can restock.
+class UIShop final : public UIComponent<UIShopData, PanelLayer> {
+ public:
+  void Describe(Properties& properties) override;
+
+ private:
+  void DeclareButtons(ButtonBindings& buttons) override;
+  Task<> OnCreate() override;
+  void OnShow() override;
+
+  void OnClickRefreshBtn();
+  void OnClickExitBtn();
+  void OnRelic11020CanRefreshChanged(const Relic_11020CanRefreshChangedArgs& args);
+  void OnShopGoodsChanged();
+
+  void InitShopAdState();
+  void RefreshShopGoodsView();
+  static void StockShelf(Node& shelf, Node& emptyCom, const std::vector<SpoilEntry>& goods);
+
+  Handle<AdButton> _refreshAdBtn;
+  Handle<AdButton> _freePurchaseAdBtn;
+  Handle<Node> _refreshBtn;
+  Handle<Node> _relicList;
+  Handle<Node> _itemList;
+  Handle<Node> _relicEmptyCom;
+  Handle<Node> _itemEmptyCom;
+};
 
 }  // namespace lanternfall

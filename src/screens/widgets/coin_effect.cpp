@@ -63,7 +63,13 @@ void CoinEffectUtility::Spawn(NodeRef source, NodeRef target, int coinAmount, co
 
 void CoinEffectUtility::Spawn(Vector2 startBase, Vector2 targetPos, int coinAmount, const Action& onEachArrived,
                               const CoinFlight& flight) {
-  for (int i = 0; i * CoinsPerPicture < coinAmount; ++i) {
+  SpawnPictures(startBase, targetPos, CeilToInt(static_cast<float>(coinAmount) / CoinsPerPicture), onEachArrived,
+                flight);
+}
+
+void CoinEffectUtility::SpawnPictures(Vector2 startBase, Vector2 targetPos, int pictureCount,
+                                      const Action& onEachArrived, const CoinFlight& flight) {
+  for (int i = 0; i < pictureCount; ++i) {
     const float angle = Random::Cosmetic().Range(0.0f, 2 * std::numbers::pi_v<float>);
     const float radius = Random::Cosmetic().Range(MinScatterRadius, MaxScatterRadius);
     PoolManager::Instance().GetUIObj<CoinEffect>(

@@ -57,6 +57,9 @@ class CoinEffectUtility {
                     const CoinFlight& flight = {});
   static void Spawn(Vector2 startBase, Vector2 targetPos, int coinAmount, const Action& onEachArrived,
                     const CoinFlight& flight = {});
+  // For a caller that decides the number of pictures itself.
+  static void SpawnPictures(Vector2 startBase, Vector2 targetPos, int pictureCount, const Action& onEachArrived,
+                            const CoinFlight& flight);
 
  private:
   static constexpr int CoinsPerPicture = 5;

@@ -4,8 +4,7 @@
 #include "data/display/sprite_manager.h"
 #include "data/tables/tb_helper.h"
 #include "engine/templates/properties.h"
-#include "engine/tween/tweens.h"
-#include "framework/random/random_utils.h"
+#include "screens/common/motions.h"
 
 namespace lanternfall {
 
@@ -39,26 +38,24 @@ void ItemCard::SetGlowing(bool isGlowing) const {
   if (!isGlowing) return;
   _lightImg->GetNode().SetAngle(0);
   _lightImg->GetNode().SetScale(1);
-  TweenAngle(_lightImg, 360, GlowTurnDuration).SetEase(Ease::Linear).SetLoops(Endless);
-  TweenScale(_lightImg, GlowBreathScale, GlowBreathDuration).SetEase(Ease::InOutSine).SetLoops(Endless, LoopType::Yoyo);
+  Spin(_lightImg, GlowTurnDuration, 360);
+  Pulse(_lightImg, GlowBreathScale, GlowBreathDuration);
 }
 
-float ItemCard::Wobble() const {
+void ItemCard::Wobble() const {
   Vector3 start = WobbleAngles;
-  for (int axis = 0; axis < Vector3::length(); ++axis) {
-    if (RandomUtils::RandomInt(1, 100) > 50) start[axis] = -start[axis];
-  }
-  StopWobble();
+  for (int axis = 0; axis < Vector3::length(); ++axis) start[axis] *= RandomSign();
   for (const Handle<Image>& image : {_itemImgBk, _itemImg}) {
+    KillTweens(image);
     image->GetNode().SetRotation(start);
-    TweenRotation(image, -start, WobbleDuration).SetEase(Ease::InOutSine).SetLoops(Endless, LoopType::Yoyo);
+    BackAndForth(TweenRotation(image, -start, WobbleDuration));
   }
-  return start.z;
 }
 
-void ItemCard::StopWobble() const {
-  KillTweens(_itemImgBk);
-  KillTweens(_itemImg);
+void ItemCard::WobbleAgainst(NodeRef backing) const {
+  Wobble();
+  KillTweens(backing);
+  Rock(backing, -_itemImg->GetNode().Rotation().z, WobbleDuration);
 }
 
 void ItemCard::Describe(Properties& properties) {

@@ -14,9 +14,10 @@ class ItemCard final : public Component {
   void ShowEmpty();
   void SetIconVisible(bool isVisible) const;
 
-  // Tilts the icon to and fro for ever, from a random corner. Gives the angle about z at which it starts.
-  float Wobble() const;
-  void StopWobble() const;
+  // Tilts the icon to and fro for ever, from a random corner.
+  void Wobble() const;
+  // Also rocks the sheet behind the card, the other way.
+  void WobbleAgainst(NodeRef backing) const;
 
   void Describe(Properties& properties) override;
 

@@ -11,6 +11,7 @@ GalleryScenes AllGalleryScenes() {
   for (const GalleryScenes& scenes : {
            EndlessScenes(),
            MenuScenes(),
+           NodeScenes(),
            HudScenes(),
        }) {
     all.insert(all.end(), scenes.begin(), scenes.end());

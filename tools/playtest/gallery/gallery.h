@@ -19,6 +19,7 @@ using GalleryScenes = std::vector<GalleryScene>;
 // One source file each.
 GalleryScenes EndlessScenes();
 GalleryScenes MenuScenes();
+GalleryScenes NodeScenes();
 GalleryScenes HudScenes();
 
 GalleryScenes AllGalleryScenes();

@@ -10,16 +10,16 @@ namespace lanternfall {
 // A heavy purse of coins, paid once.
 class Relic_11029 final : public RelicBase, public IOnRelicObtained {
  public:
-  int RelicId() const override { return 11029; }
+  static constexpr int Id = 11029;
+  static constexpr int CoinReward = 50;
+
+  int RelicId() const override { return Id; }
   bool PersistObtainedApplication() const override { return true; }
 
   void OnObtained() override {
     LevelManager::Instance().AddItem(TBHelper::GetCoinItemId(), CoinReward);
     BroadcastTriggered();
   }
-
- private:
-  static constexpr int CoinReward = 50;
 };
 
 }  // namespace lanternfall
