@@ -40,9 +40,6 @@ class NodeScreenTest : public PlayTest {
   // Up to the reward, which is given when its notice is tapped away.
   void WatchVideo(std::string_view button) {
     Press(button);
-    while (!FindButton("Mask", "WindowAdTip") && _driver.Errors().empty() && ++_videoFrames < MostVideoFrames)
-      _driver.RunFrame();
-    Settle();
     Press("Mask", "WindowAdTip");
   }
 
@@ -65,11 +62,6 @@ class NodeScreenTest : public PlayTest {
     }
     throw std::runtime_error(fmt::format("No card shows item {}", itemId));
   }
-
- private:
-  static constexpr int MostVideoFrames = 3000;
-
-  int _videoFrames = 0;
 };
 
 }  // namespace lanternfall

@@ -52,10 +52,8 @@ void OpenInitialReward(Driver& driver) {
   SaveManager::Instance().GameSaveData()->IsFirstEnterGame = false;
   SaveManager::Instance().SaveGameSaveData();
   LevelManager::Instance().StartNewRun();
-  ViewDeck::HideCurrentPanel();
   ViewDeck::Show<WindowPlayerInfo>();
-  ShowScreenWhereRunStopped();
-  driver.Settle();
+  ReopenRunScreen(driver);
 }
 
 void OpenRun(Driver& driver) {
@@ -69,10 +67,8 @@ void OpenEndlessRun(Driver& driver) {
   SaveManager::Instance().GameSaveData()->HasPlayedGame = true;
   SaveManager::Instance().SaveGameSaveData();
   LevelManager::Instance().StartNewEndlessRun(true, false);
-  ViewDeck::HideCurrentPanel();
   ViewDeck::Show<WindowPlayerInfo>();
-  ShowScreenWhereRunStopped();
-  driver.Settle();
+  ReopenRunScreen(driver);
 }
 
 void OpenSufferingChoice(Driver& driver, int sufferingGroupId) {
@@ -134,6 +130,7 @@ void OpenSpoils(Driver& driver, const IntMap& haul) {
 void ReopenRunScreen(Driver& driver) {
   ViewDeck::HideCurrentPanel();
   ShowScreenWhereRunStopped();
+  driver.RunFrame();  // Which lays it out.
   driver.Settle();
 }
 
