@@ -20,6 +20,11 @@ class RecordingPresenter : public RunPresenter {
  public:
   void ShowReviveOffer() override { Calls.push_back("ShowReviveOffer"); }
   void HideAdReviveDeathMask() override { Calls.push_back("HideAdReviveDeathMask"); }
+  void LeaveDialogueForTutorial() override { Calls.push_back("LeaveDialogueForTutorial"); }
+  void LeaveDialogueForNewRun() override { Calls.push_back("LeaveDialogueForNewRun"); }
+  void LeaveDialogueForResult() override { Calls.push_back("LeaveDialogueForResult"); }
+  void LeaveTutorialForNewRun() override { Calls.push_back("LeaveTutorialForNewRun"); }
+  void LeaveTutorialForMainMenu() override { Calls.push_back("LeaveTutorialForMainMenu"); }
   bool IsRouteMapShown() const override { return IsOnRouteMap; }
 
   std::vector<std::string> Calls;

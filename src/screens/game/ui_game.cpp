@@ -22,7 +22,6 @@
 namespace lanternfall {
 namespace {
 
-constexpr Vector2 PanReach{3, 5};
 constexpr float MusicFadeOut = 0.5f;
 constexpr float BattleMusicFadeIn = 20;
 constexpr float BattleMusicStartTime = 77;

@@ -17,6 +17,9 @@ struct UIGameData : UIData {};
 // either input mode and as far as the tutorial allows.
 class UIGame final : public UIComponent<UIGameData, PanelLayer> {
  public:
+  // How far the camera may be dragged from the centre of the board.
+  static constexpr Vector2 PanReach{3, 5};
+
   bool IsDragging() const;
   bool IsPinching() const;
 
