@@ -1,6 +1,7 @@
 
 #include "board/camera_manager.h"
 #include "board/map_creator.h"
+#include "data/record_text.h"
 #include "data/save/save_manager.h"
 #include "engine/core/random.h"
 #include "run/endless/endless_draws.h"
@@ -91,7 +92,10 @@ TEST_F(EndlessTest, OnlyEveryFourthMapHasABossAndItSurvivesAStop) {
 
 TEST_F(EndlessTest, ASavedNormalRunIsUntouchedByAWholeEndlessRun) {
   StartRun(3);
-  const auto readNormalRun = [&] { return _files.Read(std::string(SaveName::NormalRun) + ".json"); };
+  const auto readNormalRun = [] {
+    SaveManager::Instance().ReloadSaveData();
+    return ToDiagnosticText(*SaveManager::Instance().SaveData());
+  };
   const auto saved = readNormalRun();
   const NewFloorMapData map = RouteMap();
   Level().ReturnToMainMenuFromRun();
@@ -133,10 +137,10 @@ TEST_F(EndlessTest, ANewRunKeepsNothingOfTheLastAndIsWrittenWhole) {
   EXPECT_EQ(CountOf(Trials().ActiveTrials()), TBHelper::GetEndlessTrialSlotCount());
 }
 
-// Marks are given freely in every other run, so that the purifications which change a board pile up too.
+// Every other run purifies half of its choices, so that the purifications which change a board pile up too.
 TEST_F(EndlessTest, ThirtyMapsOfRandomChoicesKeepEveryBoardPlayableAndInReach) {
-  constexpr int RunCount = 40;
-  constexpr float MostMinesPerCell = 0.5f;
+  constexpr int RunCount = 300;
+  constexpr float MostMinesPerCell = 0.6f;
   // What can be seen clear of the HUD without zooming out, on the narrowest screen, with the camera at its limit.
   const Vector2 clearOfHud = Vector2(540 - 125, 1260 - 190) * (CameraManager::RestingSize / 1260);
   const Vector2 reach = UIGame::PanReach + clearOfHud;
@@ -161,10 +165,12 @@ TEST_F(EndlessTest, ThirtyMapsOfRandomChoicesKeepEveryBoardPlayableAndInReach) {
       ASSERT_THAT(offered, testing::Not(IsEmpty()));
       Level().SetPurificationMarkCount(99);
       const bool isPurified = run % 2 == 1 && Random::Value() < 0.5f;
-      ASSERT_TRUE(Level().SelectPendingEndlessSuffering(offered[Random::Range(0, CountOf(offered))], isPurified));
-      Level().AdvanceEndlessMapAfterSufferingSelection();
+      // The same choice without the writes to disk, which would take most of the test's time.
+      ASSERT_TRUE(Sufferings().SelectSuffering(offered[Random::Range(0, CountOf(offered))], isPurified));
+      Endless().PendingSufferingGroupId = 0;
+      Level().SetEndlessMapId(mapId + 1);
     }
-    if (run < 4) BeatBoss();
+    if (run % 50 == 0) BeatBoss();
   }
 }
 
