@@ -1,3 +1,5 @@
+#include "board/game_controller.h"
+#include "board/map_creator.h"
 #include "data/save/save_manager.h"
 #include "data/tables/tb_helper.h"
 #include "play/play_test.h"
@@ -75,6 +77,19 @@ TEST_F(EndlessScreensTest, TheModeIsLockedAtFirstThenStartsContinuesAndIsAbandon
   EXPECT_FALSE(FindButton("@ClearBtn"));
   Press("@ExitBtn");
   EXPECT_EQ(CurrentPanelName(), "UIMainMenu");
+}
+
+TEST_F(EndlessScreensTest, ABeatenBossLeadsThroughItsSpoilsToTheChoice) {
+  OpenEndlessRun(_driver);
+  OpenNode(_driver, NodeType::Boss);
+  for (Grid* grid : Level().MapCreator()->Grids()) {
+    if (!grid->Data().IsMine) Level().GameController()->HandleReveal(*grid, false);
+  }
+  Settle();
+  Press("@ExitBtn", "UISpoils");
+  ASSERT_EQ(CurrentPanelName(), "UIEndlessSuffering");
+  Press("SelectBtn");
+  EXPECT_TRUE(Shows("第2阶段"));
 }
 
 TEST_F(EndlessScreensTest, APlainChoiceOutlivesAStopAndLeadsToTheNextMap) {
