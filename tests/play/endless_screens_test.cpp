@@ -128,6 +128,10 @@ TEST_F(EndlessScreensTest, APurifiedChoiceNeedsItsMarks) {
   Press("SelectBtn");
   EXPECT_EQ(CurrentPanelName(), "UIEndlessSuffering");
 
+  Level().SetPurificationMarkCount(700 - LastTrial().Config().RewardCount);
+  EndlessTrialManager::Instance().CompleteTrial(LastTrial());
+  EXPECT_EQ(std::ranges::count(ActiveTexts(), "x700"), 2) << "on the screen and on the HUD";
+
   Level().SetPurificationMarkCount(suffering.Cost);
   Press("SelectBtn");
   EXPECT_EQ(Level().EndlessMapId(), 2);

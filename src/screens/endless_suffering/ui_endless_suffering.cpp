@@ -2,6 +2,8 @@
 
 #include "engine/core/scope_exit.h"
 #include "engine/templates/properties.h"
+#include "framework/events/event_extensions.h"
+#include "framework/events/game_events.h"
 #include "framework/pools/pool_manager.h"
 #include "run/level_manager.h"
 #include "screens/common/screen_change.h"
@@ -14,6 +16,12 @@ void UIEndlessSuffering::Describe(Properties& properties) {
   properties.Field("purifyCount", _purifyCount);
   properties.Field("redrawBtn", _adBtn);
   properties.Field("sufferingList", _sufferingList);
+}
+
+// The marks also change when a trial is completed from the HUD, over this screen.
+Task<> UIEndlessSuffering::OnCreate() {
+  Subscribe<PurificationMarkChangedArgs>(this, &UIEndlessSuffering::RefreshPurifyCount);
+  return {};
 }
 
 void UIEndlessSuffering::OnShow() {
@@ -42,7 +50,6 @@ void UIEndlessSuffering::RefreshPurifyCount() {
 void UIEndlessSuffering::OnSufferingSelected(SufferingCom& card, int sufferingId, bool isPurified) {
   if (_isSelecting) return;
   if (!LevelManager::Instance().SelectPendingEndlessSuffering(sufferingId, isPurified)) return card.PlaySelectFailed();
-  RefreshPurifyCount();
   _isSelecting = true;
   _adBtn->GetNode().GetComponent<Button>()->SetInteractable(false);
   PlayResults(card);

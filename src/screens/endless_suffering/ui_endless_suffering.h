@@ -16,6 +16,7 @@ class UIEndlessSuffering final : public UIComponent<UIEndlessSufferingData, Pane
   void Describe(Properties& properties) override;
 
  private:
+  Task<> OnCreate() override;
   void OnShow() override;
   void OnHide() override { ClearSufferings(); }
   void OnDied() override { ClearSufferings(); }
