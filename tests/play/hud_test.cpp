@@ -4,6 +4,8 @@
 #include "board/map_creator.h"
 #include "data/save/save_manager.h"
 #include "data/tables/tb_helper.h"
+#include "effects/relics/relic_base.h"
+#include "effects/relics/relic_manager.h"
 #include "engine/core/lists.h"
 #include "engine/scene/scene.h"
 #include "framework/events/game_events.h"
@@ -149,6 +151,44 @@ TEST_F(HudTest, RelicColumnRollsUpAndOpensAgainWhenItLosesItsToggle) {
   _driver.Wait(0.6f);
   EXPECT_EQ(CountShown<RelicBtn>(), 1);
   EXPECT_TRUE(FindButton("RelicBtn"));
+}
+
+TEST_F(HudTest, RelicButtonFollowsOnlyItsOwnRelic) {
+  constexpr int Broom = 11011;
+  Level().AddItem(Broom, 1, true);
+  const Node& button = Hud().GetComponentsInChildren<RelicBtn>().back()->GetNode();
+  const auto shows = [&](std::string_view part) { return button.FindDescendant(part)->IsActiveSelf(); };
+  EXPECT_TRUE(shows("upgradeImg") && !shows("downgradeImg"));
+
+  RelicManager::Instance().TryGetRelic(Broom)->SetUpgradeSealed(true);
+  EXPECT_TRUE(!shows("upgradeImg") && shows("downgradeImg"));
+
+  Broadcast<RelicCounterChangedArgs>(this, LevelManager::DefaultRelicId, true, "7");
+  EXPECT_FALSE(shows("num"));
+  Broadcast<RelicCounterChangedArgs>(this, Broom, true, "7");
+  EXPECT_TRUE(shows("num"));
+}
+
+TEST_F(HudTest, DebuffsHideAndAddCountersUntilTheBattleEnds) {
+  constexpr int Blindfold = 70007;
+  constexpr int FlagLimit = 70010;
+  const auto shows = [](std::string_view part) { return Hud().FindDescendant(part)->IsActiveSelf(); };
+  const CanvasGroup& health = *Hud().FindDescendant("HealthRow")->GetGroup();
+  OpenNode(_driver, NodeType::NormalBattle);
+  EXPECT_TRUE(shows("boomCount") && !shows("flagCount"));
+
+  BuffManager::Instance().DebugAddBuff(Blindfold);
+  BuffManager::Instance().DebugAddBuff(FlagLimit);
+  BuffManager::Instance().TryGetBuff(Blindfold)->SetUpgraded(true);
+  ViewDeck::GetUI<WindowPlayerInfo>()->RefreshDebuff();
+  EXPECT_TRUE(!shows("boomCount") && shows("flagCount"));
+  EXPECT_EQ(health.Alpha(), 0);
+  Press("@PushBuffBtn");
+
+  Level().GameWin();
+  EXPECT_FALSE(shows("flagCount") || shows("timeCom") || shows("@PushBuffBtn"));
+  EXPECT_EQ(health.Alpha(), 1);
+  EXPECT_EQ(Hud().FindDescendant("@PushBuffBtn")->Find("pushText")->GetComponent<Text>()->GetText(), "收起");
 }
 
 TEST_F(HudTest, LightChangesBehindTheDoorsPlayAsOneWhenTheyOpen) {
