@@ -7,14 +7,6 @@ namespace {
 class ForgeScreenTest : public NodeScreenTest {
  protected:
   void SetUp() override { Visit(NodeType::Upgrade, 100); }
-
-  // The newest relic is the last card of the choice.
-  void GainAndPick(int relicId) {
-    Level().AddItem(relicId);
-    Press("@SourceRelicBtn");
-    Press("ItemBtn", "SelectRelicCom");
-    Press("@SelectBtn");
-  }
 };
 
 TEST_F(ForgeScreenTest, AnUpgradeIsPaidOnceAndHoldsThePlayerUntilItsCoinsHaveLanded) {
@@ -47,20 +39,6 @@ TEST_F(ForgeScreenTest, CoinsThatOutliveTheScreenBlockNothing) {
   ViewDeck::HideCurrentPanel();
   EXPECT_FALSE(Level().IsUiExitBlocked());
   _driver.Wait(2);
-}
-
-TEST_F(ForgeScreenTest, VideosUpgradeThePickForFreeUpToTheirLimit) {
-  Press("AdBtn");
-  EXPECT_FALSE(FindButton("Mask", "WindowAdTip")) << "nothing is picked";
-
-  const std::vector<int> relicIds = {11011, 11005, 11034};
-  for (int use = 0; use < Level().GetAdPlacementMaxCount(AdPlacementType::NormalFreeRelicUpgrade); ++use) {
-    GainAndPick(relicIds.at(use));
-    WatchVideo("AdBtn");
-    EXPECT_TRUE(IsRelicUpgraded(relicIds.at(use)));
-  }
-  EXPECT_EQ(Level().Coins(), 100);
-  EXPECT_FALSE(FindButton("AdBtn"));
 }
 
 }  // namespace

@@ -14,9 +14,11 @@ class NodeScreenTest : public PlayTest {
  protected:
   static constexpr int CoinId = TBHelper::GetCoinItemId();
 
+  virtual void StartRun() { OpenRun(_driver); }
+
   // With the coins saved, as they would be on arriving.
   void Visit(NodeType type, int coins = 500) {
-    OpenRun(_driver);
+    StartRun();
     SetCoins(coins);
     OpenNode(_driver, type);
   }
@@ -37,12 +39,6 @@ class NodeScreenTest : public PlayTest {
     ASSERT_EQ(CurrentPanelName(), "UINewSelectRoute");
   }
 
-  // Up to the reward, which is given when its notice is tapped away.
-  void WatchVideo(std::string_view button) {
-    Press(button);
-    Press("Mask", "WindowAdTip");
-  }
-
   // The items whose cards a finger can reach, in order.
   std::vector<int> ShownCards() {
     _driver.Wait(ItemCom::HideDuration * 2);
@@ -61,6 +57,26 @@ class NodeScreenTest : public PlayTest {
       return;
     }
     throw std::runtime_error(fmt::format("No card shows item {}", itemId));
+  }
+
+  static std::vector<int> Stock() {
+    std::vector<int> itemIds;
+    for (const SpoilEntry& good : Level().CurrentShopRelics()) itemIds.push_back(good.ItemId);
+    for (const SpoilEntry& good : Level().CurrentShopItems()) itemIds.push_back(good.ItemId);
+    return itemIds;
+  }
+
+  void Buy(int itemId) {
+    TapCard(itemId);
+    Press("@BuyBtn");
+  }
+
+  // The newest relic is the last card of the choice.
+  void GainAndPick(int relicId) {
+    Level().AddItem(relicId);
+    Press("@SourceRelicBtn");
+    Press("ItemBtn", "SelectRelicCom");
+    Press("@SelectBtn");
   }
 };
 

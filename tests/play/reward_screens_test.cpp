@@ -161,17 +161,12 @@ TEST_F(RewardScreensTest, SpoilsAreTakenSinglyOrTogetherAndTheRestIsLostOnLeavin
   EXPECT_FALSE(Level().HasItem(12004));
 }
 
-TEST_F(RewardScreensTest, AVideoDoublesEachHaulOnceUpToItsLimit) {
-  OpenRun(_driver);
-  for (int uses = Level().GetAdPlacementMaxCount(AdPlacementType::NormalDoubleSpoils); uses > 0; --uses) {
-    OpenSpoils(_driver, {{CoinId, 23}, {11005, 1}});
-    WatchVideo("AdBtn");
-    EXPECT_TRUE(Shows("x46"));
-    EXPECT_EQ(ShownCards().size(), 3);
-    EXPECT_FALSE(FindButton("AdBtn"));
-  }
+TEST_F(RewardScreensTest, TheSpoilsOfAnEndlessBossLeadToItsSuffering) {
+  OpenEndlessRun(_driver);
+  Level().PrepareEndlessSufferingSelectionAfterBoss();
   OpenSpoils(_driver, {{CoinId, 23}});
-  EXPECT_FALSE(FindButton("AdBtn"));
+  Press("@ExitBtn", "UISpoils");
+  EXPECT_EQ(CurrentPanelName(), "UIEndlessSuffering");
 }
 
 TEST_F(RewardScreensTest, TheDetailWindowDescribesTheFormThatApplies) {

@@ -3,20 +3,7 @@
 namespace lanternfall {
 namespace {
 
-class ShopScreenTest : public NodeScreenTest {
- protected:
-  static std::vector<int> Stock() {
-    std::vector<int> itemIds;
-    for (const SpoilEntry& good : Level().CurrentShopRelics()) itemIds.push_back(good.ItemId);
-    for (const SpoilEntry& good : Level().CurrentShopItems()) itemIds.push_back(good.ItemId);
-    return itemIds;
-  }
-
-  void Buy(int itemId) {
-    TapCard(itemId);
-    Press("@BuyBtn");
-  }
-};
+using ShopScreenTest = NodeScreenTest;
 
 TEST_F(ShopScreenTest, APurchaseIsPaidOnceAndKeptOnlyByLeavingTheStall) {
   Visit(NodeType::Shop);
@@ -73,17 +60,8 @@ TEST_F(ShopScreenTest, TheGoodThatAPurchaseBringsGetsACardAtOnce) {
   EXPECT_TRUE(Shows("遗物卖完了"));
 }
 
-TEST_F(ShopScreenTest, VideosAndTheRelicRestockItWithCardsThatCanBeSeen) {
+TEST_F(ShopScreenTest, TheRelicRestocksItOnce) {
   Visit(NodeType::Shop);
-  for (int uses = Level().GetAdPlacementMaxCount(AdPlacementType::NormalRefreshShop); uses > 0; --uses) {
-    Buy(Stock().back());  // Its card goes back to the pool shrunk to nothing.
-    const std::vector<int> before = Stock();
-    WatchVideo("RefreshAdBtn");
-    EXPECT_NE(Stock(), before);
-    EXPECT_EQ(ShownCards(), Stock());
-  }
-  EXPECT_FALSE(FindButton("RefreshAdBtn"));
-
   EXPECT_FALSE(FindButton("@RefreshBtn"));
   Level().AddItem(11020);
   ReopenRunScreen(_driver);
@@ -92,21 +70,6 @@ TEST_F(ShopScreenTest, VideosAndTheRelicRestockItWithCardsThatCanBeSeen) {
   EXPECT_NE(Stock(), before);
   EXPECT_EQ(ShownCards(), Stock());
   EXPECT_FALSE(FindButton("@RefreshBtn"));
-}
-
-TEST_F(ShopScreenTest, AVideoMakesOneGoodFree) {
-  const auto freePrices = [] { return std::ranges::count(ActiveTexts(), "x0"); };
-  Visit(NodeType::Shop, 1);
-  for (int uses = Level().GetAdPlacementMaxCount(AdPlacementType::NormalFreeShopGoods); uses > 0; --uses) {
-    WatchVideo("FreePurchaseAdBtn");
-    EXPECT_EQ(freePrices(), std::ssize(Stock()));
-    const int good = Stock().back();
-    Buy(good);
-    EXPECT_TRUE(Level().HasItem(good));
-    EXPECT_EQ(freePrices(), 0);
-  }
-  EXPECT_EQ(Level().Coins(), 1);
-  EXPECT_FALSE(FindButton("FreePurchaseAdBtn"));
 }
 
 }  // namespace

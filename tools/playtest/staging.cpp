@@ -123,7 +123,11 @@ void OpenSpoils(Driver& driver, const IntMap& haul) {
   for (const auto& [itemId, count] : haul)
     spoils.push_back({.EntryId = CountOf(spoils) + 1, .ItemId = itemId, .Count = count});
   level.PersistSaveData();
-  level.PrepareContinueRun();
+  if (level.IsEndlessMode()) {
+    level.PrepareContinueEndlessRun();
+  } else {
+    level.PrepareContinueRun();
+  }
   ReopenRunScreen(driver);
 }
 

@@ -39,6 +39,7 @@ void NewRouteNode::Describe(Properties& properties) {
   properties.Field("extraRewardSign", _extraRewardSign);
   properties.Field("arriveSign", _arriveSign);
   properties.Field("effect", _effect);
+  properties.Value("unseenTint", _unseenTint);
 }
 
 void NewRouteNode::Init() {
@@ -117,7 +118,9 @@ void NewRouteNode::RefreshInfo() {
   if (!Data().Entry.IsBoss) {
     _qualityImg->SetSprite(FrameSprite());
     _frontPaper->SetSprite(SpriteManager::Instance().GetRandomNodePaperSprite());
+    _frontPaper->SetColor(IsSeen() ? colors::White : _unseenTint);
     _newRouteNode->SetSprite(_frontPaper->GetSprite());
+    _newRouteNode->SetColor(_frontPaper->GetColor());
   }
   _effect->SetStartColor(EffectColor());
   RefreshMarks();

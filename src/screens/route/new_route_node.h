@@ -57,6 +57,7 @@ class NewRouteNode final : public UIWidgets<NewRouteNodeData> {
   Handle<Node> _extraRewardSign;
   Handle<Node> _arriveSign;
   Handle<ParticleSystem> _effect;
+  Color _unseenTint;
   Vector2 _arriveSignOriginalPos;
 };
 

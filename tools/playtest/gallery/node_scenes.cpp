@@ -17,7 +17,7 @@ void VisitNode(Driver& driver) {
   OpenRun(driver);
   FurnishRun();
   OpenNode(driver, Type);
-  driver.Wait(0.5f);
+  driver.Wait(2);
 }
 
 void PressAndWatch(Driver& driver, std::string_view name, std::string_view owner = {}) {
@@ -51,11 +51,12 @@ void VisitSpoils(Driver& driver) {
   OpenRun(driver);
   FurnishRun();
   OpenSpoils(driver, {{10001, 23}, {LegendaryRelicId, 1}, {12004, 2}, {WordiestRelicId, 1}});
+  driver.Wait(2);
 }
 
 void OpenRelicChoice(Driver& driver) {
   VisitNode<NodeType::Upgrade>(driver);
-  for (int relicId = 11001; relicId <= 11019; ++relicId) LevelManager::Instance().AddItem(relicId);
+  for (int relicId = 11001; relicId <= 11009; ++relicId) LevelManager::Instance().AddItem(relicId);
   LevelManager::Instance().AddItem(WordiestRelicId);
   PressAndWatch(driver, "@SourceRelicBtn");
   PressAndWatch(driver, "ItemBtn", "SelectRelicCom");
@@ -77,7 +78,11 @@ GalleryScenes NodeScenes() {
          OpenRun(driver);
          driver.Wait(1);
        }},
-      {"UIInitialReward", OpenInitialReward},
+      {"UIInitialReward",
+       [](Driver& driver) {
+         OpenInitialReward(driver);
+         driver.Wait(1);
+       }},
       {"UIInitialReward-taken",
        [](Driver& driver) {
          OpenInitialReward(driver);
