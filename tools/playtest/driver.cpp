@@ -12,6 +12,18 @@ int FramesIn(float seconds) { return RoundToInt(seconds / HeadlessHost::FrameSec
 
 }  // namespace
 
+DriverOptions DriverOptions::ForOneOf(int index, int count) const {
+  DriverOptions one = *this;
+  one.Seed += index;
+  one.LeastPrinted = LogKind::Error;
+  if (count > 1 && !DataDirectory.empty()) one.DataDirectory += fmt::format("/{}", index);
+  return one;
+}
+
+std::string DriverOptions::AsArguments() const {
+  return fmt::format("--seed {} --size {}x{}{}{}", Seed, Size.x, Size.y, Overlay.empty() ? "" : " --overlay ", Overlay);
+}
+
 Driver::Driver(DriverOptions options) : _options(std::move(options)) {
   if (_options.DataDirectory.empty()) _options.DataDirectory = _temporaryData.emplace().Path();
   Restart();

@@ -17,6 +17,11 @@ struct DriverOptions {
   uint64_t Seed = 1;
   glm::ivec2 Size{1080, 1920};
   LogKind LeastPrinted = LogKind::Info;
+
+  // For one of several games that are played side by side: quiet, with its own seed and data folder.
+  DriverOptions ForOneOf(int index, int count) const;
+  // As the command line would give them.
+  std::string AsArguments() const;
 };
 
 // Boots the real game on a simulated clock and acts on it only through touches. Places are pixels from

@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "platform/window_size.h"
+#include "playtest/bot/bot_mode.h"
+#include "playtest/bot/monkey.h"
 #include "playtest/drive.h"
 #include "playtest/driver.h"
 #include "playtest/gallery/gallery.h"
@@ -29,9 +31,26 @@ int main(int argc, char** argv) try {
   gallery->add_option("DIR", galleryDirectory)->required();
   gallery->add_option("--only", only, "Only the pictures whose names begin with this");
 
+  BotModeOptions botOptions;
+  CLI::App* bot = program.add_subcommand("bot", "Plays whole runs from what a player can see");
+  bot->add_option("--runs", botOptions.Runs)->check(CLI::PositiveNumber);
+  bot->add_option("--difficulty", botOptions.Difficulty)->check(CLI::Range(0, 8));
+  bot->add_option("--level", botOptions.Level, "The account's level")->check(CLI::NonNegativeNumber);
+  bot->add_flag("--endless", botOptions.Play.IsEndless);
+  bot->add_option("--slips", botOptions.Play.Slips, "The chance that a move is careless")->check(CLI::Range(0.0, 1.0));
+  bot->add_option("--jobs", botOptions.Jobs)->check(CLI::PositiveNumber);
+
+  int steps = 1000;
+  int monkeyJobs = 1;
+  CLI::App* monkey = program.add_subcommand("monkey", "Plays on, mixed with careless touches and restarts");
+  monkey->add_option("--steps", steps)->check(CLI::PositiveNumber);
+  monkey->add_option("--jobs", monkeyJobs)->check(CLI::PositiveNumber);
+
   CLI11_PARSE(program, argc, argv);
   options.Size = ParseWindowSize(size);
 
+  if (*bot) return RunBotMode(options, botOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
+  if (*monkey) return RunMonkeyMode(options, steps, monkeyJobs) ? EXIT_SUCCESS : EXIT_FAILURE;
   if (*gallery) return WriteGallery(options, galleryDirectory, only) ? EXIT_SUCCESS : EXIT_FAILURE;
   Driver driver(options);
   Drive(driver, std::cin, std::cout);

@@ -53,9 +53,9 @@ std::optional<glm::ivec2> FindPixelThatPresses(const Node& target, const Node& p
 
 }  // namespace
 
-std::vector<ReachableButton> ReachableButtons() {
+std::vector<ReachableButton> ReachableButtons(Node& within) {
   std::vector<ReachableButton> buttons;
-  Scene::Canvas().Visit([&](Node& node) {
+  within.Visit([&](Node& node) {
     if (!node.IsActiveInScene() || !TakesPresses(node)) return;
     if (const auto pixel = FindPixelThatPresses(node, node))
       buttons.push_back({node, node.Name(), OwnerOf(node), *pixel});
@@ -65,9 +65,11 @@ std::vector<ReachableButton> ReachableButtons() {
 
 std::optional<ReachableButton> FindButton(std::string_view name, std::string_view owner) {
   std::optional<ReachableButton> topmost;
-  for (const ReachableButton& button : ReachableButtons()) {
-    if ((name.empty() || button.Name == name) && (owner.empty() || button.Owner == owner)) topmost = button;
-  }
+  Scene::Canvas().Visit([&](Node& node) {
+    if (!node.IsActiveInScene() || (!name.empty() && node.Name() != name) || !TakesPresses(node)) return;
+    if (!owner.empty() && OwnerOf(node) != owner) return;
+    if (const auto pixel = FindPixelThatPresses(node, node)) topmost = {node, node.Name(), OwnerOf(node), *pixel};
+  });
   return topmost;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 
 namespace lanternfall {
 
@@ -16,7 +16,7 @@ struct ReachableButton {
 };
 
 // Everything that a tap would really press now, masks included, in tree order.
-std::vector<ReachableButton> ReachableButtons();
+std::vector<ReachableButton> ReachableButtons(Node& within = Scene::Canvas());
 
 // The topmost of them that has that name and that owner. An empty name or owner matches any.
 std::optional<ReachableButton> FindButton(std::string_view name, std::string_view owner = {});
