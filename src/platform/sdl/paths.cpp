@@ -1,5 +1,7 @@
 #include "platform/sdl/paths.h"
 
+#include <filesystem>
+
 #include "platform/sdl/surface.h"
 
 namespace lanternfall {
@@ -12,7 +14,11 @@ std::string TakePath(char* path, std::string_view failure) {
 
 }  // namespace
 
-std::string AssetDirectory() { return TakePath(SDL_GetBasePath(), "Cannot find the program's folder") + "assets"; }
+std::string AssetDirectory() {
+  const std::string programFolder = TakePath(SDL_GetBasePath(), "Cannot find the program's folder");
+  const bool isInBuildTree = std::filesystem::exists(programFolder + "assets/Art/index.txt");
+  return programFolder + (isInBuildTree ? "assets" : "../share/lanternfall");
+}
 
 std::string PreferredDataDirectory() {
   return TakePath(SDL_GetPrefPath("", "Lanternfall"), "Cannot make a folder for the saves");
