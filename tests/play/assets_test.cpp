@@ -68,7 +68,8 @@ TEST_F(Assets, EverySoundThatTheCodeNamesLoads) {
 
 TEST_F(Assets, EveryPictureDecodesAtItsStatedSize) {
   for (const Sprite& sprite : Resources::Current().Sprites()) {
-    EXPECT_EQ(Vector2(LoadPng(Resources::Current().Locate(sprite.Path + ".png").value()).Size), sprite.Size) << sprite.Path;
+    const Bitmap picture = DecodePng(sprite);
+    EXPECT_EQ(Vector2(picture.Width, picture.Height), sprite.Size) << sprite.Path;
   }
 }
 
