@@ -32,7 +32,9 @@ bool BoardEffects::FlagRandomMines(int count, int itemId) {
 
   bool hasFlagged = false;
   for (Grid* mine : PickDistinct(UntouchedCells(true), count)) {
-    if (!run.TrySetFlag(*mine, true)) continue;
+    // A refused flag would pop the curse's icon on the mine and give it away.
+    if (!run.CanPlaceFlag()) break;
+    run.TrySetFlag(*mine, true);
     RelicNormalEffect::Show(mine->WorldPosition(), itemId);
     hasFlagged = true;
   }

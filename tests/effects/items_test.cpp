@@ -99,6 +99,8 @@ TEST_F(ItemsTest, FlaggingStopsAtTheFlagLimitWithoutPointingAtAMine) {
   const int limit = BuffManager::Instance().QueryMaxFlagCount(MineCount);
   Repeat(limit - 1, [] { Board().HandleFlag(Untouched(true)); });
   GiveAndUse(12001);
+  GiveRelic(11027);  // Flags a mine whenever an item is used.
+  GiveAndUse(12003);
   RunSeconds(0.5f);
 
   std::vector<int> pops;

@@ -29,7 +29,8 @@ std::vector<std::string> WholeTemplates() {
 }
 
 bool SoundLoads(const std::string& name) {
-  return AudioDevice::Current().LoadClip("Audio/Sound/" + name) || AudioDevice::Current().LoadClip("Audio/Music/" + name);
+  return AudioDevice::Current().LoadClip("Audio/Sound/" + name) ||
+         AudioDevice::Current().LoadClip("Audio/Music/" + name);
 }
 
 using Assets = PlayTest;

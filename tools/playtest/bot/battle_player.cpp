@@ -25,7 +25,8 @@ std::optional<int> LiveMinesAround(const GridData& cell, const std::vector<Grid*
   if (!BuffManager::Instance().HasDisplayNumberModifier()) return cell.DisplayNumber;
 
   // The mirror's clues count the safe neighbours, and ignore explosions.
-  const auto exploded = std::ranges::count_if(neighbors, [](Grid* g) { return g->Data().IsRevealed && g->Data().IsMine; });
+  const auto exploded =
+      std::ranges::count_if(neighbors, [](Grid* g) { return g->Data().IsRevealed && g->Data().IsMine; });
   return CountOf(neighbors) - cell.DisplayNumber - static_cast<int>(exploded);
 }
 
@@ -49,7 +50,8 @@ std::vector<BattlePlayer::Candidate> BattlePlayer::ReadBoard() {
   }
 
   MinePuzzle puzzle{CountOf(covered)};
-  if (!BuffManager::Instance().ShouldHideBattleBoomCount()) puzzle.MinesLeft = level.RemainingBombs() + level.PlacedFlagCount();
+  if (!BuffManager::Instance().ShouldHideBattleBoomCount())
+    puzzle.MinesLeft = level.RemainingBombs() + level.PlacedFlagCount();
   for (Grid* grid : map.Grids()) {
     const std::vector<Grid*> neighbors = map.NeighborsOf(*grid);
     const std::optional<int> mines = LiveMinesAround(grid->Data(), neighbors);
@@ -98,7 +100,9 @@ bool BattlePlayer::Move() {
   if (Grid* mine = MineThreatenedByEraser(candidates)) return Flag(*mine);
 
   // A flag that an item or a relic placed is worth believing, until nothing else is left.
-  const auto risk = [](const Candidate& c) { return c.MineChance > 0 && c.Cell->Data().IsFlagged ? 0.99 + c.MineChance / 100 : c.MineChance; };
+  const auto risk = [](const Candidate& c) {
+    return c.MineChance > 0 && c.Cell->Data().IsFlagged ? 0.99 + c.MineChance / 100 : c.MineChance;
+  };
   const Candidate safest = std::ranges::min(candidates, {}, risk);
   if (safest.MineChance > 0 && UseItemInPlaceOfGuessing()) return true;
   return Reveal(*safest.Cell);

@@ -28,20 +28,23 @@ LevelManager& Level() { return LevelManager::Instance(); }
 
 template <class Widget, class Test>
 bool PressWidget(Driver& driver, const Test& test) {
-  return std::ranges::any_of(ActiveWidgets<Widget>(), [&](Widget* widget) { return test(*widget) && PressInside(driver, widget); });
+  return std::ranges::any_of(ActiveWidgets<Widget>(),
+                             [&](Widget* widget) { return test(*widget) && PressInside(driver, widget); });
 }
 
 // Changes whenever the game has really moved on.
 std::tuple<int, int, int> ProgressMark() {
   const NewFloorMapData* map = Level().CurrentNewFloorMap();
   const auto completed = map ? std::ranges::count_if(map->Nodes, &NewRouteNodeEntry::IsCompleted) : 0;
-  const auto opened = std::ranges::count_if(Level().MapCreator()->Grids(), [](Grid* grid) { return grid->Data().IsRevealed; });
+  const auto opened =
+      std::ranges::count_if(Level().MapCreator()->Grids(), [](Grid* grid) { return grid->Data().IsRevealed; });
   return {Level().CurrentRandomMapId(), completed, opened};
 }
 
 // Anything but a trade that leaves the player on the brink.
 bool IsPrudent(const NewRouteEventOptionInfo& option) {
-  const auto trade = ReadEventTrade(option.OptionType, RoundToInt(option.Param1), RoundToInt(option.Param2), RoundToInt(option.Param3));
+  const auto trade = ReadEventTrade(option.OptionType, RoundToInt(option.Param1), RoundToInt(option.Param2),
+                                    RoundToInt(option.Param3));
   if (!trade) return false;
   const int left = trade->Cost.Resource == EventResource::Hp      ? Level().PlayerHp() - trade->Cost.Amount
                    : trade->Cost.Resource == EventResource::MaxHp ? Level().PlayerMaxHp() - trade->Cost.Amount
@@ -112,7 +115,9 @@ bool Bot::PlayPanel(const std::string& panel) {
   if (panel == "UIGame") return PlayBattle();
   if (panel == "UINewSelectRoute") return PlayRoute();
   if (panel == "UIlogin") return press("@TaptapLogin");
-  if (panel == "UIMainMenu") return _options.IsEndless && Level().CanEnterEndlessMode() ? press("@EndlessBtn") : press("@ContinueBtn") || press("@StartBtn");
+  if (panel == "UIMainMenu")
+    return _options.IsEndless && Level().CanEnterEndlessMode() ? press("@EndlessBtn")
+                                                               : press("@ContinueBtn") || press("@StartBtn");
   if (panel == "UIDialogue") return PlayDialogue();
   if (panel == "UIInitialReward") return PlayInitialReward();
   if (panel == "UIEvent") return PlayEvent();
@@ -130,10 +135,13 @@ bool Bot::PlayBattle() { return UseSupplies() || _battle.Move(); }
 
 bool Bot::PlayTutorial() {
   if (_driver.Press("@ContinueBtn")) return true;
-  const auto expected = GuidanceManager::Instance().ExpectedInput();
-  if (!expected) return _battle.Move();
-  Grid& grid = *Level().MapCreator()->GetGrid(expected->Position.Col, expected->Position.Row);
-  return expected->Action == TutorialActionType::Flag ? _battle.Flag(grid) : _battle.Reveal(grid);
+  const GuidanceManager& guide = GuidanceManager::Instance();
+  const std::optional<GridPosition> target = guide.TryGetCurrentTargetGrid();
+  if (!target) return false;
+  const Vector2 pixel = PixelOf(Level().MapCreator()->GetGrid(target->Col, target->Row));
+  const bool asksForLongPress = guide.CurrentHintText().find("长按") != std::string::npos;
+  Hold(_driver, pixel, asksForLongPress ? BattlePlayer::LongPressSeconds : 0.05f);
+  return true;
 }
 
 bool Bot::PlayDialogue() { return PressAny("DialogueOptionBtn") || _driver.Press("", "UIDialogue"); }
@@ -142,12 +150,14 @@ bool Bot::PlayRoute() {
   constexpr int Compass = 12007;
   if (_movesOnPanel == 1 && UseItem(_driver, Compass)) return true;
   const std::optional<int> nodeId = ChooseNextNode();
-  return nodeId && PressWidget<NewRouteNode>(_driver, [&](const NewRouteNode& node) { return node.NodeId() == *nodeId; });
+  return nodeId &&
+         PressWidget<NewRouteNode>(_driver, [&](const NewRouteNode& node) { return node.NodeId() == *nodeId; });
 }
 
 bool Bot::PlayInitialReward() {
   constexpr const char* Gifts[] = {"@RelicOptionBtn", "@RelicOptionBtn", "@CoinOptionBtn", "@ItemOptionBtn"};
-  return (_movesOnPanel == 1 && _driver.Press(Gifts[_random.Range(0, CountOf(Gifts))])) || _driver.Press("@LeaveOptionBtn");
+  return (_movesOnPanel == 1 && _driver.Press(Gifts[_random.Range(0, CountOf(Gifts))])) ||
+         _driver.Press("@LeaveOptionBtn");
 }
 
 bool Bot::PlayBar() {
@@ -173,12 +183,14 @@ bool Bot::Buy() {
 bool Bot::PlayForge() {
   if (!ChooseRelicToUpgrade()) return false;
   const int coins = Level().Coins();
-  return (_movesOnPanel > 1 && _driver.Press("@UpgradeBtn") && Level().Coins() < coins) || _driver.Press("@SourceRelicBtn");
+  return (_movesOnPanel > 1 && _driver.Press("@UpgradeBtn") && Level().Coins() < coins) ||
+         _driver.Press("@SourceRelicBtn");
 }
 
 bool Bot::PickRelic() {
   const std::optional<int> relicId = ChooseRelicToUpgrade();
-  return relicId && PressWidget<SelectRelicCom>(_driver, [&](const SelectRelicCom& card) { return card.ItemId() == *relicId; }) &&
+  return relicId &&
+         PressWidget<SelectRelicCom>(_driver, [&](const SelectRelicCom& card) { return card.ItemId() == *relicId; }) &&
          _driver.Press("@SelectBtn");
 }
 
@@ -187,8 +199,11 @@ bool Bot::PlayEvent() {
   constexpr int Tries = 4;
   std::vector<EventCom*> options = ActiveWidgets<EventCom>();
   std::erase_if(options, [](const EventCom* option) { return !IsPrudent(option->Data().OptionInfo); });
-  if (_movesOnPanel <= Tries && !options.empty()) return PressInside(_driver, options[_random.Range(0, CountOf(options))]);
-  return PressWidget<EventCom>(_driver, [](const EventCom& option) { return option.Data().OptionInfo.OptionType == EventOptionType::IsExitOption; });
+  if (_movesOnPanel <= Tries && !options.empty())
+    return PressInside(_driver, options[_random.Range(0, CountOf(options))]);
+  return PressWidget<EventCom>(_driver, [](const EventCom& option) {
+    return option.Data().OptionInfo.OptionType == EventOptionType::IsExitOption;
+  });
 }
 
 bool Bot::PlaySuffering() {

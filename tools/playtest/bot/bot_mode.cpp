@@ -54,7 +54,8 @@ nlohmann::ordered_json Summarize(std::vector<nlohmann::json> runs) {
     return sum;
   };
 
-  nlohmann::ordered_json summary{{"runs", count}, {"wins", total("won")}, {"errors", total("errors") + crashes}, {"stuck", total("stuck")}};
+  nlohmann::ordered_json summary{
+      {"runs", count}, {"wins", total("won")}, {"errors", total("errors") + crashes}, {"stuck", total("stuck")}};
   std::map<int, int> deaths;
   for (const nlohmann::json& run : runs) {
     if (!run["won"] && !run["stuck"]) ++deaths[run["map"]];
@@ -95,9 +96,10 @@ bool RunBotMode(const DriverOptions& driverOptions, const BotModeOptions& option
     const nlohmann::json& run = runs[index];
     if (!run.is_null() && run["errors"] == 0 && !run["stuck"]) continue;
     isSound = false;
-    std::cerr << fmt::format("Repeat with: lanternfall-playtest bot --runs 1 --difficulty {} --level {} --slips {}{} {}\n", options.Difficulty,
-                             options.Level, options.Play.Slips, options.Play.IsEndless ? " --endless" : "",
-                             driverOptions.ForOneOf(static_cast<int>(index), options.Runs).AsArguments());
+    std::cerr << fmt::format(
+        "Repeat with: lanternfall-playtest bot --runs 1 --difficulty {} --level {} --slips {}{} {}\n",
+        options.Difficulty, options.Level, options.Play.Slips, options.Play.IsEndless ? " --endless" : "",
+        driverOptions.ForOneOf(static_cast<int>(index), options.Runs).AsArguments());
   }
   std::cout << Summarize(runs) << '\n';
   return isSound;

@@ -34,7 +34,11 @@ class Monkey {
     }
     const size_t errors = _driver.Errors().size();
     if (isStuck || errors > 0) Log::Error("Stopped at step {} on {}", taken, DescribeState(_driver).dump());
-    return {{"steps", taken}, {"restarts", _restarts}, {"errors", errors}, {"stuck", isStuck ? 1 : 0}, {"visited", _bot.Journal().Visited}};
+    return {{"steps", taken},
+            {"restarts", _restarts},
+            {"errors", errors},
+            {"stuck", isStuck ? 1 : 0},
+            {"visited", _bot.Journal().Visited}};
   }
 
  private:
@@ -105,9 +109,8 @@ class Monkey {
 bool RunMonkeyMode(const DriverOptions& driverOptions, int steps, int jobs) {
   const int count = (steps + StepsPerBout - 1) / StepsPerBout;
   const auto stepsOf = [&](int index) { return std::min(StepsPerBout, steps - index * StepsPerBout); };
-  const std::vector<nlohmann::json> bouts = RunInProcesses(count, jobs, [&](int index) {
-    return Monkey(driverOptions.ForOneOf(index, count)).Play(stepsOf(index));
-  });
+  const std::vector<nlohmann::json> bouts = RunInProcesses(
+      count, jobs, [&](int index) { return Monkey(driverOptions.ForOneOf(index, count)).Play(stepsOf(index)); });
 
   nlohmann::ordered_json totals{{"steps", 0}, {"restarts", 0}, {"errors", 0}, {"stuck", 0}};
   std::set<std::string> visited;
@@ -116,7 +119,8 @@ bool RunMonkeyMode(const DriverOptions& driverOptions, int steps, int jobs) {
     for (const auto& [key, total] : totals.items()) total = total.get<int>() + bout.value(key, 0);
     visited.merge(bout.value("visited", std::set<std::string>()));
     if (bout.value("errors", 0) + bout.value("stuck", 0) == 0) continue;
-    std::cerr << fmt::format("Repeat with: lanternfall-playtest monkey --steps {} {}\n", stepsOf(index), driverOptions.ForOneOf(index, count).AsArguments());
+    std::cerr << fmt::format("Repeat with: lanternfall-playtest monkey --steps {} {}\n", stepsOf(index),
+                             driverOptions.ForOneOf(index, count).AsArguments());
   }
   totals["visited"] = visited;
   std::cout << totals << '\n';

@@ -17,14 +17,22 @@ float WorthOf(const NewRouteNodeEntry& node) {
   const LevelManager& level = LevelManager::Instance();
   const bool isHealthy = level.PlayerHp() + level.PlayerShield() >= level.PlayerMaxHp();
   switch (node.NodeType) {
-    case NodeType::Chest: return 8;
-    case NodeType::Event: return 4;
-    case NodeType::Shop: return level.Coins() >= CoinsWorthAShopVisit ? 6 : 0;
-    case NodeType::Bar: return WantsRest(false) || WantsRest(true) ? 7 : 0;
-    case NodeType::Upgrade: return ChooseRelicToUpgrade() ? 3 : 0;
-    case NodeType::NormalBattle: return 1;
-    case NodeType::SpecialBattle: return isHealthy ? 1.5f : -3;
-    case NodeType::Boss: return -1;
+    case NodeType::Chest:
+      return 8;
+    case NodeType::Event:
+      return 4;
+    case NodeType::Shop:
+      return level.Coins() >= CoinsWorthAShopVisit ? 6 : 0;
+    case NodeType::Bar:
+      return WantsRest(false) || WantsRest(true) ? 7 : 0;
+    case NodeType::Upgrade:
+      return ChooseRelicToUpgrade() ? 3 : 0;
+    case NodeType::NormalBattle:
+      return 1;
+    case NodeType::SpecialBattle:
+      return isHealthy ? 1.5f : -3;
+    case NodeType::Boss:
+      return -1;
   }
   return 0;
 }
@@ -53,7 +61,8 @@ std::optional<int> ChooseNextNode() {
         continue;
       }
       // The walk's cost favours the same goal more with every step, so the bot never dithers.
-      const float score = WorthOf(node) + WorthOfARow * static_cast<float>(node.Row) - CostOfAStep * static_cast<float>(way.Steps);
+      const float score =
+          WorthOf(node) + WorthOfARow * static_cast<float>(node.Row) - CostOfAStep * static_cast<float>(way.Steps);
       if (!choice || score > bestScore) std::tie(choice, bestScore) = std::pair(way.FirstStep, score);
     }
   }

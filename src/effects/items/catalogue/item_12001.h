@@ -33,10 +33,7 @@ class Item_12001 final : public ItemBase {
   static constexpr int DowngradedMarkCount = 2;
   static constexpr float StepSeconds = 0.3f;
 
-  // A refused flag shows on its cell, which would give the mine away.
-  void MarkRandomMine() {
-    if (LevelManager::Instance().CanPlaceFlag()) BoardEffects::FlagRandomMines(1, ItemId());
-  }
+  void MarkRandomMine() { BoardEffects::FlagRandomMines(1, ItemId()); }
 };
 
 }  // namespace lanternfall
