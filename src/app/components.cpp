@@ -31,6 +31,8 @@
 #include "screens/game/board_navigator.h"
 #include "screens/game/ui_game.h"
 #include "screens/initial_reward/ui_initial_reward.h"
+#include "screens/handbook/hand_book_entries.h"
+#include "screens/handbook/ui_hand_book.h"
 #include "screens/login/ui_login.h"
 #include "screens/main_menu/ui_main_menu.h"
 #include "screens/relic_upgrade/relic_preview.h"
@@ -47,6 +49,7 @@
 #include "screens/widgets/coin_effect.h"
 #include "screens/widgets/item_card.h"
 #include "screens/widgets/item_com.h"
+#include "screens/widgets/level_bar.h"
 #include "screens/widgets/relic_btn.h"
 #include "windows/ad_revive/window_ad_revive.h"
 #include "windows/ad_tip/window_ad_tip.h"
@@ -56,6 +59,9 @@
 #include "windows/confirm/window_confirm.h"
 #include "windows/endless_test/test_light_effect.h"
 #include "windows/endless_test/window_endless_test.h"
+#include "windows/experience/exp_item_com.h"
+#include "windows/experience/window_experience.h"
+#include "windows/experience/window_show_exp_reward.h"
 #include "windows/get_buff/window_get_buff.h"
 #include "windows/item_info/window_item_info.h"
 #include "windows/light/window_light.h"
@@ -104,6 +110,8 @@ void RegisterGameComponents() {
   templates.Register<ItemCard, ItemCom, ShrinkToFit, WindowItemInfo, WindowPurchase, WindowSpoils>();
 
   // Around the run
+  templates.Register<HandBookBoss, HandBookItem, LevelBar, UIHandBook>();
+  templates.Register<ExpItemCom, ExpRewardBtn, WindowExperience, WindowShowExpReward>();
   templates.Register<UIlogin, UIMainMenu>();
 
   // The endless mode

@@ -52,7 +52,8 @@ using Experience = PlayTest;
 
 TEST_F(Experience, ALineThatCrossesTwoLevelsStopsAtEachRewardOnceDespiteDoubleTaps) {
   OpenMainMenu(_driver);
-  Level().SetLastExperienceSettlement({.AfterTotalExp = 170, .AfterLevel = 2, .GainedExp = 170, .CoinExp = 10, .ProgressExp = 160});
+  Level().SetLastExperienceSettlement(
+      {.AfterTotalExp = 170, .AfterLevel = 2, .GainedExp = 170, .CoinExp = 10, .ProgressExp = 160});
   int closings = 0;
   ViewDeck::Show<WindowExperience>({.OnClosed = [&] { ++closings; }});
 

@@ -10,10 +10,12 @@
 #include "playtest/driver.h"
 #include "playtest/screen_state.h"
 #include "run/level_manager.h"
+#include "screens/handbook/ui_hand_book.h"
 #include "screens/login/ui_login.h"
 #include "screens/route/new_route_node.h"
 #include "services/ads/ad_manager.h"
 #include "ui_framework/window_manager/view_deck.h"
+#include "windows/experience/window_experience.h"
 #include "windows/transition/window_transition.h"
 
 namespace lanternfall {
@@ -32,6 +34,17 @@ bool IsBattleMovingOn() {
   if (Contains(windows, "WindowGetBuff") || Contains(windows, "WindowClock")) return true;
   const bool isOnlyHudUp = windows == std::vector<std::string>{"WindowPlayerInfo"};
   return CurrentPanelName() == "UIGame" && isOnlyHudUp && !LevelManager::Instance().CanStartBattle();
+}
+
+bool IsPanelMovingOn() {
+  const Handle<UIlogin> login = ViewDeck::GetUI<UIlogin>();
+  const Handle<UIHandBook> handbook = ViewDeck::GetUI<UIHandBook>();
+  return (login && login->IsWaiting()) || (handbook && handbook->IsShowingAnim());
+}
+
+bool IsExperienceBeingCounted() {
+  const Handle<WindowExperience> window = ViewDeck::GetUI<WindowExperience>();
+  return window && window->IsPlaying() && !Contains(ShownWindowNames(), "WindowShowExpReward");
 }
 
 Json DescribeButtons() {
@@ -104,10 +117,9 @@ Json DescribeBoard(const LevelManager& level) {
 }  // namespace
 
 bool IsGameBusy() {
-  const Handle<UIlogin> login = ViewDeck::GetUI<UIlogin>();
-  return WindowTransition::IsTransitionPlaying() || ViewDeck::IsBusy() || (login && login->IsWaiting()) ||
-         AdManager::Instance().IsRewardedVideoShowing() || LevelManager::Instance().IsUiExitBlocked() ||
-         IsBattleMovingOn() || IsTextBeingTyped();
+  return WindowTransition::IsTransitionPlaying() || ViewDeck::IsBusy() || IsPanelMovingOn() ||
+         IsExperienceBeingCounted() || AdManager::Instance().IsRewardedVideoShowing() ||
+         LevelManager::Instance().IsUiExitBlocked() || IsBattleMovingOn() || IsTextBeingTyped();
 }
 
 std::string CurrentPanelName() {

@@ -30,12 +30,14 @@ void HandBookItem::Describe(Properties& properties) {
 
 void HandBookItem::Init() {
   const SpriteManager& sprites = SpriteManager::Instance();
-  _picture.Show(IsDebuff() ? sprites.GetBuffSpriteById(Data().Id) : sprites.GetItemSpriteById(Data().Id), IsMet(), IsAllowed());
+  _picture.Show(IsDebuff() ? sprites.GetBuffSpriteById(Data().Id) : sprites.GetItemSpriteById(Data().Id), IsMet(),
+                IsAllowed());
   _lockImg->SetActive(!IsAllowed());
 }
 
 bool HandBookItem::IsAllowed() const {
-  return IsDebuff() || TBHelper::IsItemUnlockedByExperience(Data().Id, LevelManager::Instance().CurrentExperienceLevel());
+  return IsDebuff() ||
+         TBHelper::IsItemUnlockedByExperience(Data().Id, LevelManager::Instance().CurrentExperienceLevel());
 }
 
 bool HandBookItem::IsMet() const {

@@ -73,7 +73,8 @@ void UIHandBook::SetCurrTab(Tab tab) {
 }
 
 void UIHandBook::RefreshTab() {
-  for (int tab = 0; tab < TabCount; ++tab) TweenY(_tabPages[tab].Bookmark, tab == _currTab ? OpenBookmarkY : ClosedBookmarkY, 0.2f);
+  for (int tab = 0; tab < TabCount; ++tab)
+    TweenY(_tabPages[tab].Bookmark, tab == _currTab ? OpenBookmarkY : ClosedBookmarkY, 0.2f);
 }
 
 void UIHandBook::ChangePageAnim(int prevTab, int targetTab) {
@@ -82,7 +83,9 @@ void UIHandBook::ChangePageAnim(int prevTab, int targetTab) {
 }
 
 void UIHandBook::NextPageAnim(int prevTab, int targetTab) {
-  TurnLeaf(_tabPages[prevTab], true).AppendCallback([this, targetTab] { _tabPages[targetTab].Leaf->SetAsLastSibling(); });
+  TurnLeaf(_tabPages[prevTab], true).AppendCallback([this, targetTab] {
+    _tabPages[targetTab].Leaf->SetAsLastSibling();
+  });
 }
 
 void UIHandBook::PrevPageAnim(int targetTab) {
@@ -112,18 +115,21 @@ void UIHandBook::RefreshDebuffTab() {
 
 void UIHandBook::RefreshBossTab() {
   for (const int bossId : TBHelper::GetBossIds()) {
-    _entries.emplace_back(PoolManager::Instance().GetUIObj<HandBookBoss>(HandBookBoss::Path, _tabPages[Boss].List->Content(), {.BossId = bossId}));
+    _entries.emplace_back(PoolManager::Instance().GetUIObj<HandBookBoss>(
+        HandBookBoss::Path, _tabPages[Boss].List->Content(), {.BossId = bossId}));
   }
 }
 
 void UIHandBook::FillPage(Tab tab, const std::vector<int>& ids, HandBookItemType type) {
   for (const int id : ids) {
-    _entries.emplace_back(PoolManager::Instance().GetUIObj<HandBookItem>(HandBookItem::Path, _tabPages[tab].List->Content(), {.Id = id, .ItemType = type}));
+    _entries.emplace_back(PoolManager::Instance().GetUIObj<HandBookItem>(
+        HandBookItem::Path, _tabPages[tab].List->Content(), {.Id = id, .ItemType = type}));
   }
 }
 
 void UIHandBook::RefreshLevelState() {
-  _levelBar->RefreshLevelState(LevelManager::Instance().CurrentExperienceLevel(), SaveManager::Instance().GameSaveData()->ExperienceTotalExp);
+  _levelBar->RefreshLevelState(LevelManager::Instance().CurrentExperienceLevel(),
+                               SaveManager::Instance().GameSaveData()->ExperienceTotalExp);
 }
 
 }  // namespace lanternfall

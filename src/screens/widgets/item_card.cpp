@@ -9,11 +9,15 @@
 namespace lanternfall {
 
 void ItemCard::Show(int itemId) {
-  const Sprite* icon = SpriteManager::Instance().GetItemSpriteById(itemId);
-  _itemImgBk->SetSprite(icon);
-  _itemImg->SetSprite(icon);
-  SetIconVisible(true);
+  ShowPicture(SpriteManager::Instance().GetItemSpriteById(itemId));
   Dress(TBHelper::GetItemQuality(itemId));
+}
+
+void ItemCard::ShowPicture(const Sprite* picture) {
+  _itemImgBk->SetSprite(picture);
+  _itemImg->SetSprite(picture);
+  SetIconVisible(true);
+  Dress(static_cast<int>(ItemQuality::Common));
 }
 
 void ItemCard::ShowEmpty() {

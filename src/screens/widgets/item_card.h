@@ -10,6 +10,8 @@ class ItemCard final : public Component {
  public:
   // The icon, the quality dress and, for a legendary item, the glow.
   void Show(int itemId);
+  // Any picture in a common frame.
+  void ShowPicture(const Sprite* picture);
   // A common frame with nothing in it.
   void ShowEmpty();
   void SetIconVisible(bool isVisible) const;

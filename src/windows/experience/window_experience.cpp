@@ -14,8 +14,9 @@ namespace {
 
 std::vector<ExpItemComData> BuildExperienceEntries(const ExperienceSettlementResult& settlement) {
   std::vector<ExpItemComData> entries = {
-      {{}, "探索进度", settlement.ProgressExp},      {{}, "蓝血获得", settlement.BlueHpExp}, {{}, "护盾获得", settlement.ShieldExp},
-      {{}, "击败诅咒", settlement.DefeatedCurseExp}, {{}, "金币获得", settlement.CoinExp},   {{}, "遗物持有", settlement.HeldRelicExp},
+      {{}, "探索进度", settlement.ProgressExp},     {{}, "蓝血获得", settlement.BlueHpExp},
+      {{}, "护盾获得", settlement.ShieldExp},       {{}, "击败诅咒", settlement.DefeatedCurseExp},
+      {{}, "金币获得", settlement.CoinExp},         {{}, "遗物持有", settlement.HeldRelicExp},
       {{}, "完成重绘", settlement.RunCompletedExp},
   };
   std::erase_if(entries, [](const ExpItemComData& entry) { return entry.Exp <= 0; });
@@ -34,7 +35,9 @@ void WindowExperience::Describe(Properties& properties) {
   properties.Field("exitBtn", _exitBtn);
 }
 
-void WindowExperience::DeclareButtons(ButtonBindings& buttons) { buttons.Add("@ExitBtn", &WindowExperience::OnClickExitBtn); }
+void WindowExperience::DeclareButtons(ButtonBindings& buttons) {
+  buttons.Add("@ExitBtn", &WindowExperience::OnClickExitBtn);
+}
 
 void WindowExperience::OnShow() {
   OpenWindowAnim(true, ExperienceMaskAlpha);
@@ -86,7 +89,8 @@ Task<> WindowExperience::PlayExperienceGain(int itemTotal, float itemDuration) {
     const int consumed = room > 0 ? std::min(remaining, room) : remaining;
     const int target = _displayedTotalExp + consumed;
     remaining -= consumed;
-    co_await CountTo(target, GetSegmentDuration(target, itemDuration * static_cast<float>(consumed) / static_cast<float>(itemTotal)));
+    co_await CountTo(target, GetSegmentDuration(
+                                 target, itemDuration * static_cast<float>(consumed) / static_cast<float>(itemTotal)));
 
     const bool isLevelGained = target >= nextLevelExp;
     RefreshLevelState(_displayedLevel + (isLevelGained ? 1 : 0), target);
@@ -111,7 +115,8 @@ Tween WindowExperience::CountTo(int totalExp, float duration) {
 }
 
 float WindowExperience::GetSegmentDuration(int targetExp, float shareOfItem) const {
-  const float travel = LevelBar::GetLevelFill(_displayedLevel, targetExp) - LevelBar::GetLevelFill(_displayedLevel, _displayedTotalExp);
+  const float travel =
+      LevelBar::GetLevelFill(_displayedLevel, targetExp) - LevelBar::GetLevelFill(_displayedLevel, _displayedTotalExp);
   const float byTravel = Lerp(MinSegmentAnimDuration, FullFillSegmentDuration, Clamp01(std::abs(travel)));
   return std::clamp(std::max(shareOfItem, byTravel), MinSegmentAnimDuration, FullFillSegmentDuration);
 }

@@ -21,7 +21,9 @@ void WindowShowExpReward::Describe(Properties& properties) {
   properties.Field("exitBtn", _exitBtn);
 }
 
-void WindowShowExpReward::DeclareButtons(ButtonBindings& buttons) { buttons.Add("@ExitBtn", &WindowShowExpReward::OnClickExitBtn); }
+void WindowShowExpReward::DeclareButtons(ButtonBindings& buttons) {
+  buttons.Add("@ExitBtn", &WindowShowExpReward::OnClickExitBtn);
+}
 
 void WindowShowExpReward::OnShow() {
   OpenWindowAnim(true, ExperienceMaskAlpha);
@@ -29,7 +31,8 @@ void WindowShowExpReward::OnShow() {
 
   float delay = RewardInterval;
   for (const int id : TBHelper::GetLevelRewardIdList(Data().Level)) {
-    _rewards.emplace_back(PoolManager::Instance().GetUIObj<ExpRewardBtn>(ExpRewardBtn::Path, _rewardList, {.Id = id, .ShowDelayTime = delay}));
+    _rewards.emplace_back(PoolManager::Instance().GetUIObj<ExpRewardBtn>(ExpRewardBtn::Path, _rewardList,
+                                                                         {.Id = id, .ShowDelayTime = delay}));
     delay += RewardInterval;
   }
   DelayedCall(*this, delay, [this] { PopInExitButton(*_exitBtn, 0.2f); });

@@ -3,7 +3,7 @@
 #include "engine/core/lists.h"
 #include "playtest/screen_state.h"
 #include "run/level_manager.h"
-#include "screens/widgets/item_operate_com.h"
+#include "windows/player_info/item_operate_com.h"
 
 namespace lanternfall {
 namespace {

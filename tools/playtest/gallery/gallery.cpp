@@ -10,6 +10,7 @@ GalleryScenes AllGalleryScenes() {
   GalleryScenes all;
   for (const GalleryScenes& scenes : {
            EndlessScenes(),
+           AccountScenes(),
            MenuScenes(),
            NodeScenes(),
            HudScenes(),
