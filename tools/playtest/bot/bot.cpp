@@ -15,8 +15,8 @@
 #include "screens/event/event_com.h"
 #include "screens/route/new_route_node.h"
 #include "screens/widgets/item_com.h"
-#include "screens/widgets/select_relic_com.h"
 #include "ui_framework/window_manager/view_deck.h"
+#include "windows/select_relic/select_relic_com.h"
 
 namespace lanternfall {
 namespace {
