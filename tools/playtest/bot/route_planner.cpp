@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "data/tables/tb_helper.h"
 #include "effects/relics/relic_manager.h"
 #include "run/level_manager.h"
 
@@ -92,8 +93,10 @@ std::optional<int> ChooseShopGood() {
 }
 
 std::optional<int> ChooseRelicToUpgrade() {
-  for (const int relicId : LevelManager::Instance().PlayerRelics()) {
-    if (RelicManager::Instance().CanUpgradeRelic(relicId)) return relicId;
+  RelicManager& relics = RelicManager::Instance();
+  if (relics.CurrentRelicUpgradeCost() > LevelManager::Instance().Coins()) return std::nullopt;
+  for (const auto& [relicId, relic] : relics.ActiveRelics()) {
+    if (TBHelper::IsItemUpgrade(relicId) && !relic->IsUpgraded()) return relicId;
   }
   return std::nullopt;
 }
