@@ -137,6 +137,15 @@ TEST_F(EndlessTest, ANewRunKeepsNothingOfTheLastAndIsWrittenWhole) {
   EXPECT_EQ(CountOf(Trials().ActiveTrials()), TBHelper::GetEndlessTrialSlotCount());
 }
 
+TEST_F(EndlessTest, TheReportOfALostRunSortsItsSufferings) {
+  StartEndlessRun();
+  Level().SetPurificationMarkCount(TBHelper::GetSufferingCost(80002));
+  for (const int id : {80003, 80002, 80001}) Sufferings().SelectSuffering(id, id == 80002);
+  EXPECT_EQ(ToJson(Level().CreateEndlessGameOverAnalyticsProperties().value()),
+            R"({"#endless_map_id_v2":1,"#purification_mark_count_v2":0,"#suffering_ids_v3":"80003,80001",)"
+            R"("#purified_suffering_ids_v3":"80002","#purify_ids_v3":"81002"})");
+}
+
 // Every other run purifies half of its choices, so that the purifications which change a board pile up too.
 TEST_F(EndlessTest, ThirtyMapsOfRandomChoicesKeepEveryBoardPlayableAndInReach) {
   constexpr int RunCount = 300;

@@ -9,7 +9,7 @@
 namespace lanternfall {
 namespace {
 
-// Keeps every version of the normal run that reaches the disk.
+// Keeps every version of the normal run that reaches the disk, and counts those of the endless run.
 class RunWrites final : public Files {
  public:
   explicit RunWrites(Files& disk) : _disk(disk) {}
@@ -20,11 +20,13 @@ class RunWrites final : public Files {
   void Delete(const std::string& path) override { _disk.Delete(path); }
   void WriteAndSync(const std::string& path, std::string_view bytes) override {
     _disk.WriteAndSync(path, bytes);
+    if (path.find(SaveName::EndlessRun) != std::string::npos) ++EndlessWriteCount;
     if (path.find(SaveName::NormalRun) == std::string::npos) return;
     Versions.push_back(SaveCodec<SaveData>::Decode(std::string(bytes), SaveName::NormalRun));
   }
 
   std::vector<SaveData> Versions;
+  int EndlessWriteCount = 0;
 
  private:
   Files& _disk;
@@ -42,6 +44,13 @@ class LifecycleTest : public RulesTest {
   }
   static GameSaveData& Account() { return *SaveManager::Instance().GameSaveData(); }
 };
+
+TEST_F(LifecycleTest, ANewEndlessRunIsWrittenOnce) {
+  RunWrites writes(_files);
+  Level().StartNewEndlessRun();
+  EXPECT_EQ(writes.EndlessWriteCount, 1);
+  EXPECT_THAT(writes.Versions, testing::IsEmpty());
+}
 
 TEST_F(LifecycleTest, ANewRunIsWrittenOnceAndWhole) {
   RunWrites writes(_files);
