@@ -82,7 +82,7 @@ void PrepareAccount(int difficulty, int level) {
   account.HasPlayedGame = true;
   account.UnlockedDifficultyLevel = difficulty;
   account.ExperienceLevel = level;
-  account.ExperienceTotalExp = TBHelper::GetLevelNeedTotalExp(level);
+  account.ExperienceTotalExp = level > 0 ? TBHelper::GetLevelNeedTotalExp(level) : 0;
   SaveManager::Instance().SaveGameSaveData();
 }
 

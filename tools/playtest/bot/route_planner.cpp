@@ -3,7 +3,6 @@
 #include <deque>
 #include <map>
 
-#include "data/tables/tb_helper.h"
 #include "effects/relics/relic_manager.h"
 #include "run/level_manager.h"
 
@@ -96,7 +95,7 @@ std::optional<int> ChooseRelicToUpgrade() {
   RelicManager& relics = RelicManager::Instance();
   if (relics.CurrentRelicUpgradeCost() > LevelManager::Instance().Coins()) return std::nullopt;
   for (const auto& [relicId, relic] : relics.ActiveRelics()) {
-    if (TBHelper::IsItemUpgrade(relicId) && !relic->IsUpgraded()) return relicId;
+    if (relic->CanApplyUpgrade()) return relicId;
   }
   return std::nullopt;
 }
