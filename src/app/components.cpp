@@ -24,6 +24,8 @@
 #include "screens/common/shrink_to_fit.h"
 #include "screens/common/ui_button_click_sound.h"
 #include "screens/common/ui_scale_modify.h"
+#include "screens/dialogue/npc_portrait.h"
+#include "screens/dialogue/ui_dialogue.h"
 #include "screens/endless_mode/ui_endless_mode.h"
 #include "screens/endless_suffering/ui_endless_suffering.h"
 #include "screens/event/event_com.h"
@@ -38,6 +40,7 @@
 #include "screens/relic_upgrade/relic_preview.h"
 #include "screens/relic_upgrade/ui_relic_upgrade.h"
 #include "screens/relic_upgrade/upgrade_effect.h"
+#include "screens/result/ui_result.h"
 #include "screens/route/line.h"
 #include "screens/route/new_route_node.h"
 #include "screens/route/normal_trigger_effect.h"
@@ -57,12 +60,14 @@
 #include "windows/buff_info/window_buff_info.h"
 #include "windows/clock/window_clock.h"
 #include "windows/confirm/window_confirm.h"
+#include "windows/difficulty_level/window_difficulty_level.h"
 #include "windows/endless_test/test_light_effect.h"
 #include "windows/endless_test/window_endless_test.h"
 #include "windows/experience/exp_item_com.h"
 #include "windows/experience/window_experience.h"
 #include "windows/experience/window_show_exp_reward.h"
 #include "windows/get_buff/window_get_buff.h"
+#include "windows/guidance/window_guidance.h"
 #include "windows/item_info/window_item_info.h"
 #include "windows/light/window_light.h"
 #include "windows/player_info/boss_display.h"
@@ -112,6 +117,8 @@ void RegisterGameComponents() {
   // Around the run
   templates.Register<HandBookBoss, HandBookItem, LevelBar, UIHandBook>();
   templates.Register<ExpItemCom, ExpRewardBtn, WindowExperience, WindowShowExpReward>();
+  templates.Register<DialogueOptionBtn, NpcPortrait, UIDialogue, WindowGuidance>();
+  templates.Register<EffectItem, UIResult, WindowDifficultyLevel>();
   templates.Register<UIlogin, UIMainMenu>();
 
   // The endless mode

@@ -4,6 +4,11 @@
 #include "framework/random/random_utils.h"
 
 namespace lanternfall {
+namespace {
+
+constexpr float SwungAngle = -100;
+
+}  // namespace
 
 Tween BackAndForth(const Tween& tween) { return tween.SetEase(Ease::InOutSine).SetLoops(Endless, LoopType::Yoyo); }
 
@@ -40,6 +45,17 @@ Tween SpinIn(NodeRef target) {
   target->SetAngle(0);
   TweenAngle(target, -360, Duration).SetEase(Ease::OutBack);
   return PopIn(target, Duration);
+}
+
+Tween SwingIn(NodeRef target, float seconds) {
+  target->SetAngle(SwungAngle);
+  TweenAngle(target, 0, seconds).SetEase(Ease::OutBack);
+  return PopIn(target, seconds);
+}
+
+Tween SwingOut(NodeRef target, float seconds) {
+  TweenScale(target, 0, seconds).SetEase(Ease::InBack);
+  return TweenAngle(target, SwungAngle, seconds).SetEase(Ease::InBack);
 }
 
 Task<> ShakeLoop(Node& target, float strength, float duration, float interval) {

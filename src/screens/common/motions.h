@@ -23,6 +23,9 @@ Tween Spin(NodeRef target, float secondsPerTurn, float degrees = -360);
 // Entrances. Both grow the target from nothing; the second also turns it once round.
 Tween PopIn(NodeRef target, float seconds, float scale = 1);
 Tween SpinIn(NodeRef target);
+// Grows the target while it swings upright, and the reverse.
+Tween SwingIn(NodeRef target, float seconds);
+Tween SwingOut(NodeRef target, float seconds);
 
 // Rests, shakes, rests again. Ends with the target's routines.
 Task<> ShakeLoop(Node& target, float strength, float duration, float interval);

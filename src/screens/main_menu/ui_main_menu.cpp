@@ -7,12 +7,11 @@
 #include "run/level_manager.h"
 #include "screens/common/motions.h"
 #include "screens/common/resume_run.h"
+#include "screens/common/run_flow.h"
 #include "screens/common/screen_change.h"
-#include "screens/dialogue/ui_dialogue.h"
 #include "screens/endless_mode/ui_endless_mode.h"
 #include "screens/game/ui_game.h"
 #include "screens/handbook/ui_hand_book.h"
-#include "screens/initial_reward/ui_initial_reward.h"
 #include "windows/confirm/window_confirm.h"
 #include "windows/difficulty_level/window_difficulty_level.h"
 #include "windows/guidance/window_guidance.h"
@@ -98,26 +97,8 @@ void UIMainMenu::ShowNewBattleEntry() {
   if (LevelManager::Instance().UnlockedDifficultyLevel() > 0) {
     ViewDeck::Show<WindowDifficultyLevel>();
   } else {
-    StartNewBattle();
+    StartRunFromMenu();
   }
-}
-
-void UIMainMenu::StartNewBattle() {
-  BehindDoors([] {
-    SaveManager& saves = SaveManager::Instance();
-    const bool isFirstRun = saves.GameSaveData()->IsFirstEnterGame;
-    LevelManager::Instance().StartNewRun();
-    saves.GameSaveData()->IsFirstEnterGame = false;
-    saves.SaveGameSaveData();
-
-    ViewDeck::Hide<UIMainMenu>();
-    if (isFirstRun) {
-      ViewDeck::Show<UIDialogue>({.DialogueId = 60001, .DialogueNodeId = 600011});
-    } else {
-      ViewDeck::Show<WindowPlayerInfo>();
-      ViewDeck::Show<UIInitialReward>();
-    }
-  });
 }
 
 void UIMainMenu::OnClickTutorialBtn() {

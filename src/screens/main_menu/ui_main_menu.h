@@ -29,7 +29,6 @@ class UIMainMenu final : public UIComponent<UIMainMenuData, PanelLayer> {
 
   static bool HasUnfinishedRun();
   static void ShowNewBattleEntry();
-  static void StartNewBattle();
 
   Handle<Text> _versionText;
   Handle<Node> _tutorialBtn;

@@ -3,14 +3,13 @@
 #include "framework/events/game_events.h"
 #include "run/level_manager.h"
 #include "run/tutorial/guidance_manager.h"
+#include "screens/common/run_flow.h"
 #include "screens/common/screen_change.h"
 #include "screens/dialogue/ui_dialogue.h"
 #include "screens/endless_mode/ui_endless_mode.h"
 #include "screens/game/ui_game.h"
 #include "screens/main_menu/ui_main_menu.h"
-#include "screens/result/ui_result.h"
 #include "screens/spoils/ui_spoils.h"
-#include "windows/clock/window_clock.h"
 #include "windows/confirm/window_confirm.h"
 #include "windows/player_info/health_row.h"
 #include "windows/player_info/window_player_info.h"
@@ -24,18 +23,9 @@ void HideRunScreens() {
 }
 
 void ShowClosingDialogue() {
-  constexpr int ClosingDialogueId = 60003;
-  constexpr int FirstNodeId = 600031;
   LevelManager::Instance().CleanupBattleSceneForRewards();
   HideRunScreens();
-  ViewDeck::Show<UIDialogue>({.DialogueId = ClosingDialogueId, .DialogueNodeId = FirstNodeId});
-}
-
-void ShowLostRunResult() {
-  LevelManager::Instance().CompleteGameOverCleanup();
-  HideRunScreens();
-  ViewDeck::Hide<WindowClock>();
-  ViewDeck::Show<UIResult>();
+  ViewDeck::Show<UIDialogue>(UIDialogueData::Closing());
 }
 
 void LeaveRun() {
@@ -76,9 +66,7 @@ void WindowPlayerInfo::OnGameWin(const GameWinArgs& args) {
 void WindowPlayerInfo::OnGameLose() {
   LeaveBattle();
   _healthRow->ForgetPendingCoinEffects();
-  DimForEnding(0.7f, 0.8f).OnComplete([] {
-    ViewDeck::Show<WindowClock>({.OnClockEnd = [] { BehindDoors([] { ShowLostRunResult(); }); }});
-  });
+  DimForEnding(0.7f, 0.8f).OnComplete([] { ShowResultAfterClock(); });
 }
 
 void WindowPlayerInfo::LeaveBattle() {

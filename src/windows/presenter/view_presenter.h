@@ -12,6 +12,14 @@ class ViewPresenter final : public RunPresenter {
 
   void FlyCoins(Vector2 worldPosition, int coins) override;
   bool IsRouteMapShown() const override;
+
+  void LeaveDialogueForTutorial() override;
+  void LeaveDialogueForNewRun() override;
+  void LeaveDialogueForResult() override;
+
+  void SetTutorialBoardBlocked(bool isBlocked) override;
+  void LeaveTutorialForNewRun() override;
+  void LeaveTutorialForMainMenu() override;
 };
 
 }  // namespace lanternfall

@@ -12,6 +12,7 @@ GalleryScenes AllGalleryScenes() {
            EndlessScenes(),
            AccountScenes(),
            MenuScenes(),
+           StoryScenes(),
            NodeScenes(),
            HudScenes(),
        }) {

@@ -20,6 +20,7 @@ using GalleryScenes = std::vector<GalleryScene>;
 GalleryScenes EndlessScenes();
 GalleryScenes AccountScenes();
 GalleryScenes MenuScenes();
+GalleryScenes StoryScenes();
 GalleryScenes NodeScenes();
 GalleryScenes HudScenes();
 
