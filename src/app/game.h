@@ -13,11 +13,15 @@ class SingletonManagerBootstrapper;
 // The whole game, from its start to its shutdown. Make it after the `Engine` and destroy it before.
 class Game {
  public:
-  // Throws if the tables or the entry scene cannot be loaded.
+  // Throws if the tables, the services' settings or the entry scene cannot be loaded.
   Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
   ~Game();
+
+  // Builds every template once, and throws at the first fault. Otherwise a damaged one would show only
+  // when its screen fails to open, perhaps an hour into a run.
+  void CheckTemplates() const;
 
   LocalServices& Services() { return _services; }
 

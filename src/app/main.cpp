@@ -22,7 +22,8 @@ int main(int argc, char** argv) try {
 
   const auto windowSize = size ? std::optional(ParseWindowSize(*size)) : std::nullopt;
   WindowHost host(dataDirectory ? *dataDirectory : PreferredDataDirectory(), windowSize);
-  [[maybe_unused]] Game game;
+  Game game;
+  game.CheckTemplates();
   while (host.RunFrame()) continue;
   return EXIT_SUCCESS;
 } catch (const std::exception& failure) {

@@ -36,6 +36,8 @@ void Driver::Restart() {
   // A player's luck does not repeat itself after a restart either.
   _host.emplace(std::move(roots), _options.DataDirectory, _options.Seed + (_startCount++ << 32), _options.Size);
   _game.emplace();
+  // A test covers the shipped templates, which spares every other launch the time.
+  if (!_options.Overlay.empty()) _game->CheckTemplates();
   RunFrame();
 }
 

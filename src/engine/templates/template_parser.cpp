@@ -80,6 +80,7 @@ Element TemplateParser::Resolve(const Element& written) {
     if (!Templates::Exists(path)) throw TemplateError(written.Source, "unknown template " + path);
     if (Contains(_loading, path)) throw TemplateError(written.Source, path + " uses itself");
     element = Load(path);
+    _pieces.insert(path);
   }
   element.Source = written.Source;
   Overlay(written, element);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@ namespace lanternfall {
 // Reads template files and merges their `style`, `Use` and `Set` away.
 class TemplateParser {
  public:
-  const Element& Load(const std::string& path);
-
- private:
   static constexpr const char* StylesPath = "Prefabs/Styles";
 
+  const Element& Load(const std::string& path);
+  // Whether a template that has been loaded uses this one.
+  bool IsPiece(const std::string& path) const { return _pieces.contains(path); }
+
+ private:
   Element Resolve(const Element& written);
   void Overlay(const Element& written, Element& target);
   void MergeAttributes(const Element& written, Element& target);
@@ -25,6 +28,7 @@ class TemplateParser {
   std::map<std::string, Element> _templates;
   std::optional<std::map<std::string, Element>> _styles;
   std::vector<std::string> _loading;
+  std::set<std::string> _pieces;
 };
 
 }  // namespace lanternfall

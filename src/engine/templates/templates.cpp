@@ -82,6 +82,19 @@ Templates::~Templates() = default;
 
 bool Templates::Exists(const std::string& path) { return Resources::Current().Locate(path + ".xml").has_value(); }
 
+std::vector<std::string> Templates::ListWhole(std::string_view folder) {
+  constexpr std::string_view Extension = ".xml";
+  TemplateParser& parser = *Current()._parser;
+  std::vector<std::string> paths;
+  for (std::string path : Resources::Current().List(folder)) {
+    if (!path.ends_with(Extension)) continue;
+    path.resize(path.size() - Extension.size());
+    if (path != TemplateParser::StylesPath) parser.Load(paths.emplace_back(std::move(path)));
+  }
+  std::erase_if(paths, [&](const std::string& path) { return parser.IsPiece(path); });
+  return paths;
+}
+
 std::unique_ptr<Node> Templates::Build(const std::string& path) {
   return TemplateBuilder(Current()._parser->Load(path), nullptr).Build();
 }

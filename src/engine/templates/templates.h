@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/service.h"
 #include "engine/core/type_name.h"
@@ -27,6 +29,8 @@ class Templates : public Service<Templates> {
   }
 
   static bool Exists(const std::string& path);
+  // Parses every template under a folder, and gives those that no other one uses as a piece.
+  static std::vector<std::string> ListWhole(std::string_view folder);
 
   // A copy that is in no tree yet, so none of its hooks has run.
   static std::unique_ptr<Node> Build(const std::string& path);

@@ -9,6 +9,7 @@ namespace lanternfall {
 GalleryScenes AllGalleryScenes() {
   GalleryScenes all;
   for (const GalleryScenes& scenes : {
+           BoardScenes(),
            EndlessScenes(),
            AccountScenes(),
            MenuScenes(),

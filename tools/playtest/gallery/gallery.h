@@ -17,6 +17,7 @@ struct GalleryScene {
 using GalleryScenes = std::vector<GalleryScene>;
 
 // One source file each.
+GalleryScenes BoardScenes();
 GalleryScenes EndlessScenes();
 GalleryScenes AccountScenes();
 GalleryScenes MenuScenes();
