@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <filesystem>
+
 #include "app/components.h"
 #include "app/managers.h"
 #include "board/debuffs/buff_manager.h"
@@ -8,8 +10,15 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
 #include "services/service_settings.h"
+#include "ui_framework/window_manager/ui_base.h"
 
 namespace lanternfall {
+namespace {
+
+// A panel's or a window's template is named like its folder.
+bool IsViewTemplate(const std::filesystem::path& path) { return path.filename() == path.parent_path().filename(); }
+
+}  // namespace
 
 Game::Game() {
   RegisterGameComponents();
@@ -26,7 +35,12 @@ Game::Game() {
 }
 
 void Game::CheckTemplates() const {
-  for (const std::string& path : Templates::ListWhole("Prefabs")) Templates::Build(path);
+  for (const std::string& path : Templates::ListWhole("Prefabs")) {
+    const std::unique_ptr<Node> root = Templates::Build(path);
+    if (IsViewTemplate(path) && !root->GetComponent<UIBase>()) {
+      throw TemplateError(path + ".xml:1", "the root is no panel or window");
+    }
+  }
 }
 
 // The scene goes first: its objects still call the managers on their way out.

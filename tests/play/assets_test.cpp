@@ -13,18 +13,8 @@ using testing::IsEmpty;
 
 // Every template that can stand alone. A shared piece is checked where it is used.
 std::vector<std::string> WholeTemplates() {
-  const Resources& resources = Resources::Current();
-  std::vector<std::string> files = resources.List("Prefabs");
-  std::ranges::copy(resources.List("Scenes"), std::back_inserter(files));
-  std::string everything;
-  for (const std::string& file : files) everything += resources.Read(file);
-
-  std::vector<std::string> paths;
-  for (const std::string& file : files) {
-    const std::string path = file.substr(0, file.rfind('.'));
-    const bool isPiece = everything.find("template=\"" + path + '"') != std::string::npos;
-    if (!isPiece && path != "Prefabs/Styles") paths.push_back(path);
-  }
+  std::vector<std::string> paths = Templates::ListWhole("Scenes");
+  std::ranges::copy(Templates::ListWhole("Prefabs"), std::back_inserter(paths));
   return paths;
 }
 

@@ -1,25 +1,7 @@
-#include "engine/templates/templates.h"
 #include "play/play_test.h"
-#include "ui_framework/window_manager/ui_base.h"
 
 namespace lanternfall {
 namespace {
-
-using ShippedTemplatesTest = PlayTest;
-
-TEST_F(ShippedTemplatesTest, EveryOneBuildsAndHasExactlyTheButtonsThatItsClassHandles) {
-  const std::vector<std::string> paths = Templates::ListWhole("Prefabs");
-  ASSERT_THAT(paths, testing::Contains("Prefabs/UI/PanelLayer/UIShop/UIShop"));
-  for (const std::string& path : paths) {
-    SCOPED_TRACE(path);
-    const std::unique_ptr<Node> root = Templates::Build(path);
-    if (UIBase* ui = root->GetComponent<UIBase>()) {
-      const ButtonBindings buttons(*ui);
-      EXPECT_THAT(buttons.MissingButtons(), testing::IsEmpty());
-      EXPECT_THAT(buttons.UnhandledButtons(), testing::IsEmpty());
-    }
-  }
-}
 
 TEST(LaunchTest, ADamagedAssetStopsTheLaunchWithAMessageThatNamesIt) {
   struct Case {
@@ -32,6 +14,7 @@ TEST(LaunchTest, ADamagedAssetStopsTheLaunchWithAMessageThatNamesIt) {
            Case{"Config/Services.json", "{", "Config/Services.json"},
            Case{"Scenes/Main.xml", "<Node", "Scenes/Main.xml:1"},
            Case{"Prefabs/UI/PanelLayer/UIShop/UIShop.xml", "<Node>\n<Imag/></Node>", "UIShop.xml:2"},
+           Case{"Prefabs/UI/PanelLayer/UIShop/UIShop.xml", "<Node/>", "UIShop.xml:1"},
        }) {
     const TemporaryFolder overlay;
     DiskFiles(overlay.Path()).WriteAtomically(file, text);
