@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/components.h"
+#include "app/main_object.h"
 #include "app/managers.h"
 #include "board/debuffs/buff_manager.h"
 #include "data/display/sprite_manager.h"
@@ -30,6 +31,7 @@ Game::Game() {
 
   auto world = Templates::Build("Scenes/World");
   auto views = Templates::Build("Scenes/Main");
+  if (!views->GetComponent<Main>()) throw TemplateError("Scenes/Main.xml:1", "the root is no Main");
   _world = Scene::World().Adopt(std::move(world));
   _views = Scene::Canvas().Adopt(std::move(views));
 }

@@ -12,7 +12,7 @@ TEST(LaunchTest, ADamagedAssetStopsTheLaunchWithAMessageThatNamesIt) {
   for (const auto& [file, text, message] : {
            Case{"Tables/tbicon.json", R"([{"ID": 1}])", "tbicon.json"},
            Case{"Config/Services.json", "{", "Config/Services.json"},
-           Case{"Scenes/Main.xml", "<Node", "Scenes/Main.xml:1"},
+           Case{"Scenes/Main.xml", "<Node/>", "Scenes/Main.xml:1"},
            Case{"Prefabs/UI/PanelLayer/UIShop/UIShop.xml", "<Node>\n<Imag/></Node>", "UIShop.xml:2"},
            Case{"Prefabs/UI/PanelLayer/UIShop/UIShop.xml", "<Node/>", "UIShop.xml:1"},
        }) {
