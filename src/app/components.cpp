@@ -24,6 +24,7 @@
 #include "screens/common/shrink_to_fit.h"
 #include "screens/common/ui_button_click_sound.h"
 #include "screens/common/ui_scale_modify.h"
+#include "screens/developer/test_views.h"
 #include "screens/dialogue/npc_portrait.h"
 #include "screens/dialogue/ui_dialogue.h"
 #include "screens/endless_mode/ui_endless_mode.h"
@@ -47,6 +48,8 @@
 #include "screens/route/ui_new_select_route.h"
 #include "screens/shop/ui_shop.h"
 #include "screens/spoils/ui_spoils.h"
+#include "screens/village/ui_select_route.h"
+#include "screens/village/ui_village.h"
 #include "screens/widgets/ad_button.h"
 #include "screens/widgets/buff_icons.h"
 #include "screens/widgets/coin_effect.h"
@@ -124,6 +127,9 @@ void RegisterGameComponents() {
   // The endless mode
   templates.Register<SufferingCom, UIEndlessMode, UIEndlessSuffering>();
   templates.Register<EndlessTestCom, SufferInfoCom, TestLightEffect, WindowEndlessTest, WindowSufferInfo>();
+
+  // What the game itself never opens
+  templates.Register<ComTest, RouteNode, TestBtn, UISelectRoute, UITest, UIVillage, WindowTest>();
 }
 
 }  // namespace lanternfall

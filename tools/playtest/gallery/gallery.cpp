@@ -14,6 +14,7 @@ GalleryScenes AllGalleryScenes() {
            AccountScenes(),
            MenuScenes(),
            StoryScenes(),
+           DeveloperScenes(),
            NodeScenes(),
            HudScenes(),
        }) {

@@ -18,6 +18,7 @@ using GalleryScenes = std::vector<GalleryScene>;
 
 // One source file each.
 GalleryScenes BoardScenes();
+GalleryScenes DeveloperScenes();
 GalleryScenes EndlessScenes();
 GalleryScenes AccountScenes();
 GalleryScenes MenuScenes();
