@@ -14,6 +14,7 @@ TEST_F(DeveloperViews, TheVillageLeadsToTheShopTheBarAndTheRoute) {
        {std::pair("@ShopBtn", "UIShop"), std::pair("@BarBtn", "UIBar"), std::pair("@ExitBtn", "UINewSelectRoute")}) {
     ViewDeck::HideCurrentPanel();
     ViewDeck::Show<UIVillage>();
+    _driver.RunFrame();
     Press(button, "UIVillage");
     EXPECT_EQ(CurrentPanelName(), panel);
   }
@@ -22,6 +23,7 @@ TEST_F(DeveloperViews, TheVillageLeadsToTheShopTheBarAndTheRoute) {
 TEST_F(DeveloperViews, TheTestPanelTurnsItsPagesAndTheWindowCloses) {
   OpenMainMenu(_driver);
   ViewDeck::Show<UITest>();
+  _driver.RunFrame();
   UIControllerHost& host = *ViewDeck::CurrentPanel()->GetNode().GetComponentsInChildren<UIControllerHost>().at(0);
   Press("@CtrlTwoBtn");
   Press("@CtrlThreeBtn");

@@ -8,6 +8,13 @@ namespace {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 
+// Pure red can hardly be read on a dark ground and pure green glares, so in text these names are softer inks.
+std::optional<Color> ParseTint(std::string_view text) {
+  if (text == "red") return Color::Parse("#F8554A");
+  if (text == "green") return Color::Parse("#7FD962");
+  return Color::Parse(text);
+}
+
 char32_t TakeCodePoint(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
   text.remove_prefix(1);
@@ -42,7 +49,7 @@ class OpenTags {
  public:
   // False if `tag`, given without its brackets, is not one.
   bool Apply(std::string_view tag) {
-    if (tag.starts_with("color=")) return Open(_tints, Color::Parse(tag.substr(tag.find('=') + 1)));
+    if (tag.starts_with("color=")) return Open(_tints, ParseTint(tag.substr(tag.find('=') + 1)));
     if (tag.starts_with("size=")) return Open(_sizes, ParseFontSize(tag.substr(tag.find('=') + 1)));
     if (tag == "b") return Open(_bolds, std::optional(true));
     if (tag == "wave") return Open(_waves, std::optional(true));

@@ -13,7 +13,7 @@ void ShowAlone(Driver& driver) {
   OpenMainMenu(driver);
   ViewDeck::HideCurrentPanel();
   ViewDeck::Show<View>();
-  driver.Settle();
+  driver.Wait(0.5f);
 }
 
 }  // namespace
