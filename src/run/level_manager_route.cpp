@@ -16,6 +16,30 @@ void MarkRandomNodes(NewFloorMapData& map, bool NewRouteNodeEntry::*mark, std::v
   for (int i = 0; i < count && !candidates.empty(); ++i) map.Nodes[TakeRandomNode(candidates, random)].*mark = true;
 }
 
+// Changes nothing on a sound save. After a damaged one it leaves a way from where the player stands to the boss.
+void ReopenRoute(NewFloorMapData& map) {
+  map.Nodes.front().IsCompleted = true;
+  for (NewRouteNodeEntry& node : map.Nodes) {
+    if (!node.IsCompleted && node.NodeId != map.CurrentNodeId) continue;
+    node.IsUnlocked = true;
+    UnlockNewRouteNeighborNodes(map, node.NodeId);
+  }
+}
+
+// These screens are left by completing their node, so without it they have no way out.
+bool CanResumeAt(const LevelManager& level, ContinueRunTarget target) {
+  switch (target) {
+    case ContinueRunTarget::Battle:
+      return level.HasActiveNewRouteBattle();
+    case ContinueRunTarget::Chest:
+      return level.HasActiveNewRouteNode(NodeType::Chest);
+    case ContinueRunTarget::Event:
+      return level.HasActiveNewRouteNode(NodeType::Event);
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 // Building and loading
@@ -74,6 +98,9 @@ void LevelManager::ApplyNewRouteProgressFromSaveData() {
       node.IsInfoRevealed = Contains(record.NewRouteInfoRevealedNodeIds, node.NodeId);
     }
     if (map.FindNode(record.NewRouteCurrentNodeId)) map.CurrentNodeId = record.NewRouteCurrentNodeId;
+    // Only an endless run stays on a map whose boss is beaten.
+    if (!IsEndlessMode()) map.Nodes.back().IsCompleted = false;
+    ReopenRoute(map);
   }
   SyncNewRouteProgressToSaveData();
 }
@@ -136,10 +163,13 @@ void LevelManager::SetActiveNewRouteNodeRuntime(int nodeId, NodeType nodeType) {
 
 void LevelManager::RestoreActiveNewRouteNodeFromSaveData() {
   const SaveData& record = CurrentRunSaveData();
-  if (record.ActiveNewRouteNodeId < 0 || record.ActiveNewRouteNodeType < 0) return ClearActiveNewRouteNodeRuntime();
-  if (const NewRouteNodeEntry* node = _currentNewFloorMap.value().FindNode(record.ActiveNewRouteNodeId)) {
-    SetActiveNewRouteNodeRuntime(node->NodeId, node->NodeType);
-  } else {
+  const bool hasSavedNode = record.ActiveNewRouteNodeId >= 0 && record.ActiveNewRouteNodeType >= 0;
+  const NewRouteNodeEntry* node =
+      hasSavedNode ? _currentNewFloorMap.value().FindNode(record.ActiveNewRouteNodeId) : nullptr;
+
+  ClearActiveNewRouteNodeRuntime();
+  if (node) SetActiveNewRouteNodeRuntime(node->NodeId, node->NodeType);
+  if ((hasSavedNode && !node) || !CanResumeAt(*this, CurrentContinueRunTarget())) {
     ClearActiveNewRouteNode();
     SetContinueRunTarget(ContinueRunTarget::RouteMap);
   }

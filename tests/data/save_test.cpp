@@ -20,6 +20,7 @@ class FaultyFiles final : public DiskFiles {
   using DiskFiles::DiskFiles;
 
   void WriteAndSync(const std::string& path, std::string_view bytes) override {
+    if (IsReadOnly) throw std::runtime_error("Permission denied");
     DiskFiles::WriteAndSync(path, IsFull ? bytes.substr(0, bytes.size() / 2) : bytes);
     if (IsFull) throw std::runtime_error("No space left");
   }
@@ -30,6 +31,7 @@ class FaultyFiles final : public DiskFiles {
     Replaced.push_back(to);
   }
 
+  bool IsReadOnly = false;
   bool IsFull = false;
   bool RefusesRenames = false;
   std::vector<std::string> Replaced;
@@ -37,6 +39,8 @@ class FaultyFiles final : public DiskFiles {
 
 constexpr const char* RunPath = "Saves/Save1.es3";
 constexpr const char* AccountPath = "Saves/GameSaveData.es3";
+constexpr int SpareAdKey = 1;  // No placement's, so no limit applies.
+constexpr int RelicIdBase = 11000;
 
 // One of the seven records: a number that marks it as the player's own, and how it is written.
 struct RecordCase {
@@ -49,10 +53,10 @@ std::vector<RecordCase> AllRecords() {
   const auto ads = [](const char* path, bool isEndless) {
     return RecordCase{path,
                       [=](SaveManager& saves, int mark) {
-                        saves.GetAdRunSaveData(isEndless)->RemainCounts[13] = mark;
+                        saves.GetAdRunSaveData(isEndless)->RemainCounts[SpareAdKey] = mark;
                         saves.SaveAdRunSaveData(isEndless);
                       },
-                      [=](SaveManager& saves) { return saves.GetAdRunSaveData(isEndless)->RemainCounts.GetOr(13); }};
+                      [=](SaveManager& saves) { return saves.GetAdRunSaveData(isEndless)->RemainCounts.GetOr(SpareAdKey); }};
   };
   return {
       {RunPath,
@@ -78,10 +82,10 @@ std::vector<RecordCase> AllRecords() {
       {"Handbook/Handbook.es3",
        [](SaveManager& saves, int mark) {
          saves.HandbookData()->UnlockedHandbookItemIds.clear();
-         saves.UnlockHandbookItem(mark);
+         saves.UnlockHandbookItem(RelicIdBase + mark);
        },
        [](SaveManager& saves) {
-         return saves.UnlockedHandbookItemIds().empty() ? 0 : *saves.UnlockedHandbookItemIds().begin();
+         return saves.UnlockedHandbookItemIds().empty() ? 0 : *saves.UnlockedHandbookItemIds().begin() - RelicIdBase;
        }},
       {"Setting/GameSettingData.es3",
        [](SaveManager& saves, int mark) {
@@ -133,23 +137,24 @@ void Scramble(T& value, int& next) {
   }
 }
 
-TEST_F(Saves, EveryFieldOfARunSurvivesARestart) {
+TEST_F(Saves, EveryFieldOfARunSurvivesItsFile) {
   EndlessSaveData& run = *Launch().EndlessSaveData();
   int next = 1000;
   Scramble(run, next);
-  const std::string before = ToDiagnosticText(run);
   ASSERT_TRUE(_saves->SaveEndlessSaveData());
 
-  EXPECT_EQ(ToDiagnosticText(*Launch().EndlessSaveData()), before);
-  EXPECT_THAT(_disk.Read("Saves/EndlessSaveData.es3"), testing::StartsWith(R"({"EndlessSaveData":{"PlayerHp":1001,)"));
-  EXPECT_THAT(_disk.Read("Saves/EndlessSaveData.es3"), HasSubstr(R"("PlayerItems":[[12004,2],[10001,48]])"));
+  const std::string file = _disk.Read("Saves/EndlessSaveData.es3");
+  EXPECT_EQ(ToDiagnosticText(SaveCodec<EndlessSaveData>::Decode(file, SaveName::EndlessRun)), ToDiagnosticText(run));
+  EXPECT_THAT(file, testing::StartsWith(R"({"EndlessSaveData":{"PlayerHp":1001,)"));
+  EXPECT_THAT(file, HasSubstr(R"("PlayerItems":[[12004,2],[10001,48]])"));
 }
 
 TEST_F(Saves, AMissingFieldTakesItsDefault) {
-  _disk.WriteAndSync("Saves/EndlessSaveData.es3",
-                     R"({"EndlessSaveData": {"PlayerHp": 5, "TrialSlots": null, "ActiveSufferings": [{}], "Old": 1}})");
+  const EndlessSaveData run = SaveCodec<EndlessSaveData>::Decode(
+      R"({"EndlessSaveData": {"PlayerHp": 5, "TrialSlots": null, "ActiveSufferings": [{}], "Old": 1}})",
+      SaveName::EndlessRun);
   _disk.WriteAndSync("Setting/GameSettingData.es3", R"({"GameSettingData": {"GridClickInputMode": 1}})");
-  const EndlessSaveData& run = *Launch().EndlessSaveData();
+  Launch();
 
   EXPECT_EQ(run.PlayerHp, 5);
   EXPECT_EQ(run.CurrentMapLightValue, 100);
@@ -223,6 +228,67 @@ TEST_F(Saves, ADamagedFileIsMovedAsideAndTheOtherRecordsAreIntact) {
   }
 }
 
+TEST_F(Saves, ARunThatMakesNoSenseIsMovedAside) {
+  Launch();
+  int asideCount = 0;
+  for (const char* fields : {
+           R"("PlayerRelics": [11999])",
+           R"("PlayerRelics": [12001])",
+           R"("PlayerRelics": [11001, 11001])",
+           R"("PlayerItems": [[12999, 1]])",
+           R"("PlayerItems": [[10001, 2147483647]])",
+           R"("PlayerShield": -1)",
+           R"("PlayerMaxHp": 1000000)",
+           R"("CurrentMapId": 0)",
+           R"("CurrentMapId": 5)",
+           R"("CurrentBossId": 110003)",
+           R"("ContinueRunTargetId": 7)",
+           R"("CurrentRunDifficultyLevel": 9)",
+           R"("PendingSpoils": [{"ItemId": 10001, "Count": 1000000}])",
+           R"("CurrentMapShopItems": [{"ItemId": 1}])",
+           R"("CurrentRunSummary": {"TotalCoinsGained": 2147483647})",
+           R"("ActiveSufferings": [{"SufferingId": -1}])",
+           R"("PendingSufferingGroupId": 999999)",
+           R"("TrialSlots": [{"SlotIndex": 1, "TrialId": -1}])",
+       }) {
+    const std::string text = fmt::format(R"({{"EndlessSaveData": {{"EndlessRunSeed": 7, {}}}}})", fields);
+    _disk.WriteAndSync("Saves/EndlessSaveData.es3", text);
+    ASSERT_EQ(Launch().EndlessSaveData()->EndlessRunSeed, 0) << fields;
+    EXPECT_EQ(_disk.Read(fmt::format("Saves/EndlessSaveData.es3.damaged-{}", ++asideCount)), text);
+  }
+}
+
+TEST_F(Saves, TheOtherRecordsLoseOnlyTheirBadValues) {
+  MarkAllRecords(3);
+  _disk.WriteAndSync(AccountPath, R"({"GameSaveData": {"IsInhewit": true, "CompletedRunCount": 4,
+                                                       "UnlockedDifficultyLevel": 99, "ExperienceLevel": -5}})");
+  _disk.WriteAndSync("Handbook/Handbook.es3", R"({"Handbook": {"UnlockedHandbookItemIds": [11001, 11999]}})");
+  _disk.WriteAndSync("Saves/NormalAdRunSaveData.es3", R"({"NormalAdRunSaveData": {"RemainCounts": [[13, 999]]}})");
+  _disk.WriteAndSync("Setting/GameSettingData.es3",
+                     R"({"GameSettingData": {"MusicVolume": 80, "GridClickInputMode": 7, "IsBloomEnabled": false}})");
+  const GameSaveData& account = *Launch().GameSaveData();
+
+  EXPECT_TRUE(SaveManager::HasUnfinishedRun(*_saves->SaveData())) << "the migration does not run again";
+  EXPECT_EQ(account.CompletedRunCount, 4);
+  EXPECT_EQ(account.UnlockedDifficultyLevel, 8);
+  EXPECT_EQ(account.ExperienceLevel, 0);
+  EXPECT_THAT(_saves->UnlockedHandbookItemIds(), ElementsAre(11001));
+  EXPECT_EQ(_saves->NormalAdRunSaveData()->RemainCounts.At(13),
+            TBHelper::GetAdPlacementMaxCount(AdPlacementType::NormalRevive));
+  EXPECT_EQ(_saves->GameSettingData()->MusicVolume, 1);
+  EXPECT_EQ(_saves->GetGridClickInputMode(), GridClickInputMode::LongPressFlag);
+  EXPECT_FALSE(_saves->GameSettingData()->IsBloomEnabled);
+}
+
+TEST_F(Saves, TablesThatFailToLoadCostNoSave) {
+  MarkAllRecords(3);
+  EXPECT_THROW(TBManager::Load([](const std::string&) { return "broken"; }), TableFormatException);
+  Launch();
+  TBManager::Load();
+  Launch();
+  for (const RecordCase& record : AllRecords()) EXPECT_EQ(record.Mark(*_saves), 3) << record.Path;
+}
+
 TEST_F(Saves, ALostAccountSparesTheRunEvenIfItsReplacementCouldNotBeWritten) {
   MarkAllRecords(3);
   _disk.WriteAndSync(AccountPath, "garbage");
@@ -249,7 +315,7 @@ TEST_F(Saves, ADamagedFileThatCannotBeMovedAtOnceIsStillNeverLost) {
 TEST_F(Saves, AFailedWriteKeepsTheOldFileAndTellsThePlayer) {
   MarkAllRecords(3);
   for (const RecordCase& failing : AllRecords()) {
-    for (bool* fault : {&_disk.IsFull, &_disk.RefusesRenames}) {
+    for (bool* fault : {&_disk.IsReadOnly, &_disk.IsFull, &_disk.RefusesRenames}) {
       SCOPED_TRACE(failing.Path);
       *fault = true;
       failing.MarkAndWrite(*_saves, 5);

@@ -50,7 +50,10 @@ bool SaveManager::HasUnfinishedRun(const lanternfall::SaveData& data) {
 void SaveManager::ReloadGameSaveData(const std::string& name) {
   const auto account = Load<lanternfall::GameSaveData>(name);
   _gameSaveData = Share(account);
-  if (!account && _store.WasEverUnreadable(InSaves(name))) {
+  if (account) {
+    // The migration is what first writes this file. Running it again would undo the account and wipe the run.
+    _gameSaveData->IsInherit = true;
+  } else if (_store.WasEverUnreadable(InSaves(name))) {
     // The account was lost, not yet to be made: migrating again would wipe a healthy run.
     _gameSaveData->IsInherit = true;
     SaveGameSaveData(name);

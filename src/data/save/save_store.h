@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "data/save/save_checks.h"
 #include "data/save/save_codec.h"
+#include "data/tables/tb_manager.h"
 #include "engine/core/callback.h"
 #include "engine/core/files.h"
 
@@ -28,12 +30,14 @@ class SaveStore {
 
   explicit SaveStore(TipPresenter showTip) : _showTip(std::move(showTip)) {}
 
-  // Nothing if the file is missing or unreadable.
+  // Nothing if the file is missing or unreadable, or holds a run that makes no sense.
   template <class Record>
   std::optional<Record> Read(const SaveFile& file) {
     try {
       if (!Exists(file)) return std::nullopt;
       Record record = SaveCodec<Record>::Decode(Files::Current().Read(file.Path()), file.Name);
+      // Without the tables every save would look damaged, and the game stops at launch anyway.
+      if (TBManager::Tables()) CheckLoadedRecord(record);
       _unreadablePaths.erase(file.Path());
       return record;
     } catch (const std::exception& failure) {
