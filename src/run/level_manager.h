@@ -453,6 +453,7 @@ class LevelManager final : public SingletonManager<LevelManager> {
 
   // Gifts
   void PrepareInitialRewardSelection();
+  void EnsureInitialRewardOptionsPrepared();
 
   // Shop
   void PrepareCurrentMapShopState();
@@ -468,6 +469,7 @@ class LevelManager final : public SingletonManager<LevelManager> {
   // Events
   IntMap GetAvailableEventIds();
   IntMap BuildAvailableEventIds(bool excludeAppearedEvents) const;
+  std::vector<NewRouteEventOptionInfo> GetEventOptionsForNode(int eventId, int nodeId);
   bool CanTake(const std::optional<EventTrade>& trade) const;
   bool CanAfford(const EventTrade& trade) const;
   bool CanReceive(const EventTrade& trade) const;
@@ -479,7 +481,7 @@ class LevelManager final : public SingletonManager<LevelManager> {
   // Ads
   AdRunSaveData& EnsureCurrentAdRunSaveDataPrepared();
   static bool GMShouldHideAds();
-  void SetDiedInRun(bool hasDied);
+  void MarkCurrentRunDiedForAdRevive();
 
   // Endless
   void InitEndlessSpecificRunData();

@@ -77,15 +77,17 @@ bool LevelManager::TryConsumeAdPlacement(AdPlacementType placement) {
 
 // The revive
 
-void LevelManager::SetDiedInRun(bool hasDied) {
-  EnsureCurrentAdRunSaveDataPrepared().HasDiedInRun = hasDied;
+// Saved before the offer, so that closing the app does not undo the death.
+void LevelManager::MarkCurrentRunDiedForAdRevive() {
+  EnsureCurrentAdRunSaveDataPrepared().HasDiedInRun = true;
   SaveManager::Instance().SaveAdRunSaveData(IsEndlessMode());
 }
 
 void LevelManager::CompleteAdReviveAfterTip(AdPlacementType placement) {
   if (!std::exchange(_isReviveOfferOpen, false)) return;
   if (!TryConsumeAdPlacement(placement)) return GameLose();
-  SetDiedInRun(false);
+  EnsureCurrentAdRunSaveDataPrepared().HasDiedInRun = false;
+  SaveManager::Instance().SaveAdRunSaveData(IsEndlessMode());
   SetHp(1);
   if (_gameController) _gameController->ContinueAfterAdRevive();
   Presenter().HideAdReviveDeathMask();

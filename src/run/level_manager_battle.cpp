@@ -176,8 +176,7 @@ void LevelManager::CleanupBattleSceneForRewards() {
 void LevelManager::HandleBattleDeath() {
   if (GuidanceManager::Instance().IsTutorialBattle() || GMShouldHideAds()) return GameLose();
   _canStartBattle = false;
-  // Saved before the offer, so that closing the app does not undo the death.
-  SetDiedInRun(true);
+  MarkCurrentRunDiedForAdRevive();
   if (GetAdPlacementRemainCount(CurrentReviveAdPlacement()) == 0) return GameLose();
   _isReviveOfferOpen = true;
   Presenter().ShowReviveOffer();

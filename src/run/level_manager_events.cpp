@@ -108,13 +108,15 @@ bool LevelManager::CanEventAppearByCondition(int eventId) const {
 
 // Options
 
+std::vector<NewRouteEventOptionInfo> LevelManager::GetEventOptionsForNode(int eventId, int nodeId) {
+  if (eventId == NoEvent) return {};
+  SeededRandom random = CreateNewRouteEventRandom(LevelSeedUsage::EventOption, nodeId);
+  return DrawEventOptions(eventId, random);
+}
+
 std::vector<NewRouteEventOptionInfo> LevelManager::GetActiveEventOptions() {
   if (!HasActiveNewRouteNode(NodeType::Event)) return {};
-  std::vector<NewRouteEventOptionInfo> options;
-  if (const int eventId = GetActiveEventId(); eventId != NoEvent) {
-    SeededRandom random = CreateNewRouteEventRandom(LevelSeedUsage::EventOption, _activeNewRouteNodeId);
-    options = DrawEventOptions(eventId, random);
-  }
+  std::vector<NewRouteEventOptionInfo> options = GetEventOptionsForNode(GetActiveEventId(), _activeNewRouteNodeId);
   const auto leadsOn = [this](const NewRouteEventOptionInfo& option) {
     return option.OptionType == EventOptionType::IsExitOption ||
            CanTake(ReadEventTrade(option.OptionType, RoundToInt(option.Param1), RoundToInt(option.Param2),

@@ -49,12 +49,15 @@ void LevelManager::PrepareInitialRewardSelection() {
   CurrentRunSaveData().IsInitialRewardSelectionCompleted = false;
 }
 
+void LevelManager::EnsureInitialRewardOptionsPrepared() {
+  if (!_currentInitialRewardOptions.empty() && _initialRewardOptionsRunSeed == RunSeed()) return;
+  SeededRandom random = CreateInitialRewardRandom();
+  _currentInitialRewardOptions = GenerateInitialRewardOptions(CurrentExperienceLevel(), random);
+  _initialRewardOptionsRunSeed = RunSeed();
+}
+
 const std::vector<InitialRewardOption>& LevelManager::GetInitialRewardOptions() {
-  if (_currentInitialRewardOptions.empty() || _initialRewardOptionsRunSeed != RunSeed()) {
-    SeededRandom random = CreateInitialRewardRandom();
-    _currentInitialRewardOptions = GenerateInitialRewardOptions(CurrentExperienceLevel(), random);
-    _initialRewardOptionsRunSeed = RunSeed();
-  }
+  EnsureInitialRewardOptionsPrepared();
   return _currentInitialRewardOptions;
 }
 

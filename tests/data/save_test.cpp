@@ -51,12 +51,13 @@ struct RecordCase {
 
 std::vector<RecordCase> AllRecords() {
   const auto ads = [](const char* path, bool isEndless) {
-    return RecordCase{path,
-                      [=](SaveManager& saves, int mark) {
-                        saves.GetAdRunSaveData(isEndless)->RemainCounts[SpareAdKey] = mark;
-                        saves.SaveAdRunSaveData(isEndless);
-                      },
-                      [=](SaveManager& saves) { return saves.GetAdRunSaveData(isEndless)->RemainCounts.GetOr(SpareAdKey); }};
+    return RecordCase{
+        path,
+        [=](SaveManager& saves, int mark) {
+          saves.GetAdRunSaveData(isEndless)->RemainCounts[SpareAdKey] = mark;
+          saves.SaveAdRunSaveData(isEndless);
+        },
+        [=](SaveManager& saves) { return saves.GetAdRunSaveData(isEndless)->RemainCounts.GetOr(SpareAdKey); }};
   };
   return {
       {RunPath,

@@ -254,14 +254,12 @@ TEST_P(RandomlyDamagedSaveTest, TheOtherRecordsAreIntactAndTheGameGoesOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRecord, RandomlyDamagedSaveTest,
-                         testing::Values(DamagedRecord{"Saves/Save1.es3", 30},
-                                         DamagedRecord{"Saves/EndlessSaveData.es3", 35},
-                                         DamagedRecord{"Saves/GameSaveData.es3", 7},
-                                         DamagedRecord{"Saves/NormalAdRunSaveData.es3", 7},
-                                         DamagedRecord{"Saves/EndlessAdRunSaveData.es3", 7},
-                                         DamagedRecord{"Handbook/Handbook.es3", 7},
-                                         DamagedRecord{"Setting/GameSettingData.es3", 7}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryRecord, RandomlyDamagedSaveTest,
+    testing::Values(DamagedRecord{"Saves/Save1.es3", 30}, DamagedRecord{"Saves/EndlessSaveData.es3", 35},
+                    DamagedRecord{"Saves/GameSaveData.es3", 7}, DamagedRecord{"Saves/NormalAdRunSaveData.es3", 7},
+                    DamagedRecord{"Saves/EndlessAdRunSaveData.es3", 7}, DamagedRecord{"Handbook/Handbook.es3", 7},
+                    DamagedRecord{"Setting/GameSettingData.es3", 7}));
 
 }  // namespace
 }  // namespace lanternfall

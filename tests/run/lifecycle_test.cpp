@@ -185,6 +185,30 @@ TEST_F(LifecycleTest, DamageTakesBlueHealthThenShieldThenHealth) {
   EXPECT_EQ(Level().PlayerHp(), 0);
 }
 
+TEST_F(LifecycleTest, AFlagLimitCountsTheFlagsOnTheBoardAndEndsWithTheBattle) {
+  StartRun();
+  EnterBattle();
+  BuffManager::Instance().DebugAddBuff(70010);
+  std::vector<std::tuple<bool, int, int, int>> limits;
+  On<BuffFlagLimitChangedArgs>([&](const BuffFlagLimitChangedArgs& args) {
+    limits.emplace_back(args.IsActive, args.MaxFlagCount, args.PlacedFlagCount, args.RemainingFlagCount);
+  });
+  Level().InitBombCount(3);
+
+  const auto grids = Level().MapCreator()->Grids();
+  EXPECT_TRUE(Level().TrySetFlag(*grids[0], true) && Level().TrySetFlag(*grids[1], true));
+  EXPECT_FALSE(Level().TrySetFlag(*grids[2], true));
+  EXPECT_TRUE(Level().TrySetFlag(*grids[0], false) && Level().TrySetFlag(*grids[2], true));
+  EXPECT_EQ(Level().RemainingBombs(), 1);
+  EXPECT_EQ(Level().CurrentRunSummary().TotalFlagsPlaced, 3);
+  Level().ResetBombCounter();
+  Level().ResetBombCounter();
+  EXPECT_EQ(
+      limits,
+      (decltype(limits){
+          {true, 2, 0, 2}, {true, 2, 1, 1}, {true, 2, 2, 0}, {true, 2, 1, 1}, {true, 2, 2, 0}, {false, 0, 0, 0}}));
+}
+
 TEST_F(LifecycleTest, TheReviveIsOfferedWhileAUseIsLeft) {
   StartRun();
   EnterBattle();

@@ -153,6 +153,21 @@ TEST_F(RewardsTest, EachRestIsSoldOncePerMapAndNotAtFullHealth) {
   EXPECT_TRUE(Level().CanUseBarRest());
 }
 
+TEST_F(RewardsTest, TheBarRestoresLightOnlyThroughARelicAndKeepsItsChargeAtFullLight) {
+  Level().SetCurrentMapLight(50);
+  EXPECT_FALSE(Level().TryBarLightRestore());
+  GiveRelic(11033);
+  Level().SetCurrentMapLight(100);
+  EXPECT_FALSE(Level().TryBarLightRestore());
+
+  Level().SetCurrentMapLight(90);
+  EXPECT_EQ(Level().QueryBarLightRestoreValue(), 15);
+  EXPECT_TRUE(Level().TryBarLightRestore());
+  EXPECT_EQ(Level().CurrentMapLightValue(), 100);
+  EXPECT_FALSE(Level().CanUseBarLightRestore());
+  EXPECT_TRUE(Level().CanUseBarRest());
+}
+
 }  // namespace
 
 }  // namespace lanternfall

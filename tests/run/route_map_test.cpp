@@ -2,6 +2,7 @@
 
 #include "data/tables/tb_helper.h"
 #include "run/route/route_map_builder.h"
+#include "run/route/route_nodes.h"
 #include "support/rules_test.h"
 
 namespace lanternfall {
@@ -105,6 +106,49 @@ TEST_F(RouteMapTest, MovingFollowsEdgesAndPaysLight) {
   Level().CompleteActiveNewRouteChest();
   EXPECT_EQ(RouteMap().CurrentNodeId, NodeOfType(NodeType::Chest));
   EXPECT_FALSE(Level().IsNewRouteNodeSelectable(RouteMap().CurrentNodeId));
+}
+
+TEST_F(RouteMapTest, ARevealPicksOnlyHiddenNodesAndIsSaved) {
+  constexpr int RelicId = 11035;
+  constexpr int ItemId = 12007;
+  const auto revealed = [] { return NodeIdsWhere(RouteMap(), std::mem_fn(&NewRouteNodeEntry::IsInfoRevealed)); };
+  StartRun();
+  const auto hidden = NodeIdsWhere(RouteMap(), std::not_fn(std::mem_fn(&NewRouteNodeEntry::IsUnlocked)));
+  for (int i = 0; i < 2; ++i) Level().RevealRandomNewRouteNodeInfo(3, RelicId);
+  std::vector<int> expected = revealed();
+  EXPECT_EQ(expected.size(), 3u) << "asking again reveals the same nodes";
+
+  while (const auto nodeId = Level().TryRevealRandomNewRouteNodeInfoByItem(ItemId)) {
+    ASSERT_FALSE(Contains(expected, *nodeId));
+    expected.push_back(*nodeId);
+  }
+  EXPECT_THAT(expected, testing::UnorderedElementsAreArray(hidden));
+  Level().PersistSaveData();
+  Restart();
+  Level().PrepareContinueRun();
+  EXPECT_EQ(revealed(), hidden);
+}
+
+TEST_F(RouteMapTest, ExtraRewardsMarkOnlyElitesAndTheSameOnesEachTime) {
+  constexpr int RelicId = 11039;
+  const auto mark = [](int count) {
+    Level().MarkExtraRewardEliteNodes(count, RelicId);
+    return NodeIdsWhere(RouteMap(), std::mem_fn(&NewRouteNodeEntry::HasExtraReward));
+  };
+  StartRun(2);
+  const auto elites =
+      NodeIdsWhere(RouteMap(), [](const NewRouteNodeEntry& node) { return node.NodeType == NodeType::SpecialBattle; });
+  ASSERT_GT(elites.size(), 2u);
+  const std::vector<int> two = mark(2);
+  EXPECT_EQ(two.size(), 2u);
+  EXPECT_EQ(mark(99), elites);
+  EXPECT_THAT(mark(0), testing::IsEmpty());
+  EXPECT_EQ(mark(2), two);
+
+  for (const int nodeId : elites) {
+    Level().SetActiveNewRouteNode(nodeId);
+    EXPECT_EQ(Level().IsActiveNewRouteExtraRewardEliteNode(), Contains(two, nodeId));
+  }
 }
 
 }  // namespace

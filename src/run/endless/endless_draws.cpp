@@ -15,7 +15,7 @@ bool IsValueBetween(float value, float one, float other) {
   return std::min(one, other) <= value && value <= std::max(one, other);
 }
 
-bool IsTrialAvailable(const TB_EndlessTrial& trial, int endlessMapId) {
+bool IsEndlessTrialAvailableForCurrentMap(const TB_EndlessTrial& trial, int endlessMapId) {
   return trial.MinFloor <= endlessMapId && (trial.MaxFloor == NoLastMap || endlessMapId <= trial.MaxFloor);
 }
 
@@ -64,7 +64,8 @@ int DrawEndlessTrialId(const std::vector<TB_EndlessTrial>& trials, int slotIndex
                        std::vector<int>& displayedIds, RandomStream& random) {
   IntMap weights;
   for (const TB_EndlessTrial& trial : trials) {
-    if (trial.Level == slotIndex && IsTrialAvailable(trial, endlessMapId)) weights[trial.TrialId] = trial.Weight;
+    if (trial.Level == slotIndex && IsEndlessTrialAvailableForCurrentMap(trial, endlessMapId))
+      weights[trial.TrialId] = trial.Weight;
   }
   const std::vector<int> ids = weights.Keys();
   // The other slots keep their history.

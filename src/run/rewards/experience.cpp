@@ -7,6 +7,22 @@
 
 namespace lanternfall {
 
+namespace {
+
+// Cuts the parts down to what the account has room for, and gives their sum.
+int TrimSettlementFactorExp(ExperienceSettlementResult& result, int room) {
+  int sum = 0;
+  // In the order of payment: the last is the first to be cut.
+  for (int* part : {&result.ProgressExp, &result.BlueHpExp, &result.ShieldExp, &result.DefeatedCurseExp,
+                    &result.CoinExp, &result.HeldRelicExp, &result.RunCompletedExp}) {
+    *part = std::min(*part, room - sum);
+    sum += *part;
+  }
+  return sum;
+}
+
+}  // namespace
+
 int GetMaxExperienceTotalExp() { return TBHelper::GetLevelNeedTotalExp(TBHelper::GetMaxExperienceLevel()); }
 
 int CalculateExperienceLevel(int totalExp) {
@@ -43,14 +59,8 @@ ExperienceSettlementResult SettleExperience(int totalExp, const ExperienceSettle
   const int maxTotal = GetMaxExperienceTotalExp();
   ExperienceSettlementResult result = earned;
   result.BeforeTotalExp = std::clamp(totalExp, 0, maxTotal);
-  result.AfterTotalExp = result.BeforeTotalExp;
-  // In the order of payment: the last is the first to be cut.
-  for (int* part : {&result.ProgressExp, &result.BlueHpExp, &result.ShieldExp, &result.DefeatedCurseExp,
-                    &result.CoinExp, &result.HeldRelicExp, &result.RunCompletedExp}) {
-    *part = std::min(*part, maxTotal - result.AfterTotalExp);
-    result.AfterTotalExp += *part;
-  }
-  result.GainedExp = result.AfterTotalExp - result.BeforeTotalExp;
+  result.GainedExp = TrimSettlementFactorExp(result, maxTotal - result.BeforeTotalExp);
+  result.AfterTotalExp = result.BeforeTotalExp + result.GainedExp;
   result.BeforeLevel = CalculateExperienceLevel(result.BeforeTotalExp);
   result.AfterLevel = CalculateExperienceLevel(result.AfterTotalExp);
   return result;

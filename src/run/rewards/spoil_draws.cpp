@@ -24,6 +24,13 @@ std::vector<int> RewardRowWeights(const std::vector<WeightedItem>& rewardInfo, c
   return weights;
 }
 
+std::optional<SpoilEntry> TryCreateDoubleSpoilsReplacementRelic(const SpoilEntry& source, const RewardPool& pool,
+                                                                RandomStream& random) {
+  auto relic = DrawWeightedItem(pool.SpoilCandidates(ItemType::Relic), random);
+  if (relic) relic->IsRelicUpgraded = source.IsRelicUpgraded && TBHelper::IsItemUpgrade(relic->ItemId);
+  return relic;
+}
+
 }  // namespace
 
 std::vector<SpoilEntry> DrawRandomRewards(const std::vector<WeightedItem>& rewardInfo, int count, RewardPool pool,
@@ -49,8 +56,7 @@ void DoubleSpoils(std::vector<SpoilEntry>& spoils, RewardPool pool, RandomStream
   for (SpoilEntry& entry : spoils) {
     if (!IsRelicItem(entry.ItemId)) {
       entry.Count *= 2;
-    } else if (auto relic = DrawWeightedItem(pool.SpoilCandidates(ItemType::Relic), random)) {
-      relic->IsRelicUpgraded = entry.IsRelicUpgraded && TBHelper::IsItemUpgrade(relic->ItemId);
+    } else if (const auto relic = TryCreateDoubleSpoilsReplacementRelic(entry, pool, random)) {
       pool.ExcludedIds.insert(relic->ItemId);
       extraRelics.push_back(*relic);
     }
