@@ -41,8 +41,8 @@ TEST_F(RunAnalyticsTest, StartingLeavingAndContinuingAreReported) {
   Level().ReturnToMainMenuFromRun();
   Level().PrepareContinueRun();
   EXPECT_THAT(_events.Take(), ElementsAre(R"(StartNewRun {"#difficulty_level_v2":2})",
-                                          R"(ReturnToMainMenu {"#difficulty_level_v2":2,"#relics_v3":[11031,11001],)"
-                                          R"("#buffs_v3":[70012,70010],"#player_hp_v2":2})",
+                                          R"(ReturnToMainMenu {"#difficulty_level_v2":2,"#relics_v3":"11031,11001",)"
+                                          R"("#buffs_v3":"70012,70010","#player_hp_v2":2})",
                                           R"(ContinueRun {"#difficulty_level_v2":2})"));
 }
 
@@ -57,8 +57,8 @@ TEST_F(RunAnalyticsTest, OnlyABattleWithCursesIsReported) {
   Level().GameWin();
   EnterCursedBattle();
   Level().GameLose();
-  EXPECT_THAT(_events.Take(), ElementsAre(R"(EliteLevelWin {"#buffs_v3":[70012,70010]})",
-                                          R"(EliteLevelLose {"#buffs_v3":[70012,70010]})"));
+  EXPECT_THAT(_events.Take(), ElementsAre(R"(EliteLevelWin {"#buffs_v3":"70012,70010"})",
+                                          R"(EliteLevelLose {"#buffs_v3":"70012,70010"})"));
 }
 
 TEST_F(RunAnalyticsTest, GiftsPurchasesAndVideosAreReportedOnlyWhenTheyHappen) {
