@@ -22,8 +22,7 @@ class Ending : public PlayTest {
 
   // Closes the experience window and the rewards that it brings up.
   void SitThroughExperience() {
-    EXPECT_FALSE(FindButton("@ReturnBtn"));
-    _driver.Wait(0.6f);
+    EXPECT_FALSE(Shows("返回主菜单"));
     EXPECT_THAT(ShownWindowNames(), testing::Contains("WindowExperience"));
     for (int second = 0; second < 60 && !ShownWindowNames().empty(); ++second) {
       _driver.Press("@ExitBtn");

@@ -12,6 +12,7 @@
 #include "run/level_manager.h"
 #include "screens/handbook/ui_hand_book.h"
 #include "screens/login/ui_login.h"
+#include "screens/result/ui_result.h"
 #include "screens/route/new_route_node.h"
 #include "services/ads/ad_manager.h"
 #include "ui_framework/window_manager/view_deck.h"
@@ -39,7 +40,9 @@ bool IsBattleMovingOn() {
 bool IsPanelMovingOn() {
   const Handle<UIlogin> login = ViewDeck::GetUI<UIlogin>();
   const Handle<UIHandBook> handbook = ViewDeck::GetUI<UIHandBook>();
-  return (login && login->IsWaiting()) || (handbook && handbook->IsShowingAnim());
+  const Handle<UIResult> result = ViewDeck::GetUI<UIResult>();
+  return (login && login->IsWaiting()) || (handbook && handbook->IsShowingAnim()) ||
+         (result && result->IsExperienceDue());
 }
 
 bool IsExperienceBeingCounted() {

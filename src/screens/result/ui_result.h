@@ -18,6 +18,8 @@ class UIResult final : public UIComponent<UIResultData, PanelLayer> {
  public:
   // "01:02:03". Whole days are dropped.
   static std::string FormatDuration(int totalSeconds);
+  // Whether the experience window is about to open.
+  bool IsExperienceDue() const { return _showExperienceTween.IsActive(); }
 
   void Describe(Properties& properties) override;
 
