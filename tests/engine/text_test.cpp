@@ -27,7 +27,8 @@ class TextTest : public EngineTest {
 };
 
 TEST_F(TextTest, TagsNestOverlapAndStayOpen) {
-  const RichText text = ParseRichText("<wave><color=#FF0000>甲<color=#00FF0080><b>乙</color>丙</color><size=12>丁</b>戊");
+  const RichText text =
+      ParseRichText("<wave><color=#FF0000>甲<color=#00FF0080><b>乙</color>丙</color><size=12>丁</b>戊");
 
   ASSERT_EQ(ToPlainText(text), "甲乙丙丁戊");
   EXPECT_EQ(text[0].Tint, colors::Red);

@@ -207,8 +207,10 @@ bool Bot::PlayEvent() {
 }
 
 bool Bot::PlaySuffering() {
-  // Turning a card shows its purified side, which is refused without the marks to pay for it.
-  const bool turnsCard = _movesOnPanel % 2 == 1 && (Level().PurificationMarkCount() > 0 || _movesOnPanel > 1);
+  // Turning a card shows its purified side, which is refused without the marks to pay for it. They are
+  // saved up on every third map.
+  const bool wantsToPurify = Level().PurificationMarkCount() > 0 && Level().EndlessMapId() % 3 != 1;
+  const bool turnsCard = _movesOnPanel % 2 == (wantsToPurify ? 1 : 0);
   const std::vector<ReachableButton> buttons = ReachableButtons();
   std::vector<ReachableButton> choices;
   std::ranges::copy_if(buttons, std::back_inserter(choices), [&](const ReachableButton& button) {
