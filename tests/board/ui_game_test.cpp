@@ -195,6 +195,14 @@ TEST_F(UIGameTest, OverlappingShakesLeaveTheViewWhereItWas) {
   EXPECT_EQ(View().CameraPosition(), CameraManager::RestingPosition);
 }
 
+TEST_F(UIGameTest, TheBoardKeepsItsSizeOnATallScreen) {
+  Open(Meadow);
+  const Vector2 corner = PointOf(0, 0);
+  Scene::Current().Resize({1080, 2400});
+  RunFrames();
+  EXPECT_EQ(PointOf(0, 0), corner);
+}
+
 TEST_F(UIGameTest, TheDeskFillsTheViewWhereverTheCameraGoes) {
   Scene::Current().Resize({1080, 2520});
   View().MoveCamera({3, -5});

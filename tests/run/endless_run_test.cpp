@@ -150,8 +150,8 @@ TEST_F(EndlessTest, TheReportOfALostRunSortsItsSufferings) {
 TEST_F(EndlessTest, ThirtyMapsOfRandomChoicesKeepEveryBoardPlayableAndInReach) {
   constexpr int RunCount = 300;
   constexpr float MostMinesPerCell = 0.6f;
-  // What can be seen clear of the HUD without zooming out, on the narrowest screen, with the camera at its limit.
-  const Vector2 clearOfHud = Vector2(540 - 125, 1260 - 190) * (CameraManager::RestingSize / 1260);
+  // What can be seen clear of the HUD without zooming out, on the shortest screen, with the camera at its limit.
+  const Vector2 clearOfHud = Vector2(540 - 125, 960 - 190) * (CameraManager::RestingSize / 960);
   const Vector2 reach = UIGame::PanReach + clearOfHud;
 
   for (int run = 0; run < RunCount; ++run) {

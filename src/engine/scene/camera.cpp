@@ -1,10 +1,11 @@
 #include "engine/scene/camera.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene/node.h"
+#include "engine/scene/viewport.h"
 
 namespace lanternfall {
 
-float Camera::CanvasUnitsPerWorldUnit() const { return Scene::Canvas().Size().y / (2 * _size); }
+float Camera::CanvasUnitsPerWorldUnit() const { return Viewport::MinCanvasHeight / (2 * _size); }
 
 Vector2 Camera::CanvasToWorld(Vector2 point) const { return GetNode().Position() + point / CanvasUnitsPerWorldUnit(); }
 

@@ -8,7 +8,7 @@ namespace lanternfall {
 // The orthographic view of the world, centred on its node.
 class Camera final : public Component {
  public:
-  // Half the view's height, in world units.
+  // Half the view's height on the shortest canvas, in world units. A taller canvas shows more above and below.
   float Size() const { return _size; }
   void SetSize(float size) { _size = size; }
 
