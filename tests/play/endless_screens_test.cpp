@@ -88,8 +88,19 @@ TEST_F(EndlessScreensTest, ABeatenBossLeadsThroughItsSpoilsToTheChoice) {
   Settle();
   Press("@ExitBtn", "UISpoils");
   ASSERT_EQ(CurrentPanelName(), "UIEndlessSuffering");
+  EXPECT_TRUE(Shows("无尽冒险第1阶段"));
   Press("SelectBtn");
-  EXPECT_TRUE(Shows("第2阶段"));
+  EXPECT_TRUE(Shows("无尽冒险第2阶段")) << "before any battle of the new map";
+}
+
+TEST_F(EndlessScreensTest, LeavingTheRunLeadsToTheEndlessScreenWhereItGoesOn) {
+  OpenEndlessRun(_driver);
+  Press("@ExitBtn", "WindowPlayerInfo");
+  Press("@ConfirmBtn");
+  ASSERT_EQ(CurrentPanelName(), "UIEndlessMode");
+  Press("@StartBtn");
+  EXPECT_EQ(CurrentPanelName(), "UINewSelectRoute");
+  EXPECT_TRUE(FindButton("@TestBtn"));
 }
 
 TEST_F(EndlessScreensTest, APlainChoiceOutlivesAStopAndLeadsToTheNextMap) {
@@ -163,7 +174,7 @@ TEST_F(EndlessScreensTest, AVideoDealsOtherCardsUntilItsUsesRunOut) {
   EXPECT_FALSE(FindButton("AdBtn"));
 }
 
-TEST_F(EndlessScreensTest, AVideoCompletesItsTrialEvenIfTheWindowHasClosed) {
+TEST_F(EndlessScreensTest, AVideoCompletesItsTrialEvenIfTheWindowHasClosedUpToItsLimit) {
   OpenEndlessRun(_driver);
   Press("@TestBtn");
   Press("@CloseBtn");
@@ -181,6 +192,13 @@ TEST_F(EndlessScreensTest, AVideoCompletesItsTrialEvenIfTheWindowHasClosed) {
   }
   EXPECT_EQ(LastTrial().State().RefreshCount, 2);
   EXPECT_EQ(Level().GetAdPlacementRemainCount(AdPlacementType::EndlessCompleteTrial), 1);
+
+  Press("@TestBtn");
+  ASSERT_TRUE(_driver.Press("AdBtn"));
+  WaitForVideoAndCloseNotice();
+  EXPECT_EQ(LastTrial().State().RefreshCount, 3);
+  EXPECT_TRUE(FindButton("@CloseBtn"));
+  EXPECT_FALSE(FindButton("AdBtn")) << "in any slot";
 }
 
 TEST_F(EndlessScreensTest, ProgressSendsLightsToTheHudAndCompletionShowsInTheOpenWindow) {

@@ -231,6 +231,27 @@ TEST_F(HudTest, SwitchFlagsExceptOnTheFirstTapAndFollowsTheSettings) {
   EXPECT_THAT(ActiveTexts(), testing::Contains(std::to_string(mines - 1)));
 }
 
+TEST_F(HudTest, LongPressBorrowsTheSwitchAndGivesItBack) {
+  OpenNode(_driver, NodeType::NormalBattle);
+  Press("@SettingBtn");
+  Press("@ClickMeaningSwitchBtn");
+  TapOutside();
+  _driver.Tap(PixelOf(CoveredCell()));
+  Settle();
+  const Node& reveal = *Hud().FindDescendant("@FlagModBtn");
+  const Node& flag = *Hud().FindDescendant("@PlantFlagModBtn");
+
+  _driver.Down(0, PixelOf(CoveredCell()));
+  _driver.Wait(1.1f);
+  EXPECT_GT(flag.Size().x, reveal.Size().x);
+  EXPECT_GT(flag.Scale().x, 1);
+  _driver.Up(0);
+  _driver.Wait(0.3f);
+  EXPECT_LT(flag.Size().x, reveal.Size().x);
+  EXPECT_EQ(flag.Scale().x, 1);
+  EXPECT_EQ(SaveManager::Instance().GetGridClickActionMode(), GridClickActionMode::Reveal);
+}
+
 TEST_F(HudTest, WinBlocksTheControlsAndLeadsToTheSpoils) {
   OpenNode(_driver, NodeType::NormalBattle);
   ClearTheBoard();

@@ -3,7 +3,6 @@
 #include "data/display/sprite_manager.h"
 #include "data/save/save_manager.h"
 #include "engine/templates/properties.h"
-#include "framework/random/random_utils.h"
 #include "screens/common/motions.h"
 #include "ui_framework/window_manager/view_deck.h"
 #include "windows/buff_info/window_buff_info.h"
@@ -39,9 +38,7 @@ void BuffCard::SetUnknown(bool isUnknown) const {
 
 void BuffCard::Wobble() const {
   Vector3 angles = WobbleAngles;
-  for (int axis = 0; axis < Vector3::length(); ++axis) {
-    if (RandomUtils::RandomInt(1, 100) > 50) angles[axis] = -angles[axis];
-  }
+  for (int axis = 0; axis < Vector3::length(); ++axis) angles[axis] *= RandomSign();
   for (const Handle<Image>& image : {_buffImg, _buffImgBk}) {
     KillTweens(image);
     image->GetNode().SetRotation(angles);

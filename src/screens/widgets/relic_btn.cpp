@@ -5,7 +5,6 @@
 #include "effects/relics/relic_manager.h"
 #include "engine/templates/properties.h"
 #include "framework/events/game_events.h"
-#include "framework/random/random_utils.h"
 #include "screens/common/motions.h"
 #include "screens/widgets/coin_effect.h"
 #include "ui_framework/window_manager/view_deck.h"
@@ -75,11 +74,7 @@ void RelicBtn::ShowAnim() {
   SpinIn(this).OnComplete([this] { StartSway(); });
 }
 
-void RelicBtn::StartSway() {
-  const float angle = RandomUtils::RandomInt(1, 100) <= 50 ? SwayAngle : -SwayAngle;
-  GetNode().SetAngle(angle);
-  BackAndForth(TweenAngle(this, -angle, SwayDuration));
-}
+void RelicBtn::StartSway() { Rock(this, RandomSign() * SwayAngle, SwayDuration); }
 
 void RelicBtn::HideAnim() {
   KillTweens(this);

@@ -6,7 +6,6 @@
 #include "effects/items/item_manager.h"
 #include "engine/templates/properties.h"
 #include "framework/events/event_extensions.h"
-#include "framework/random/random_utils.h"
 #include "screens/common/motions.h"
 #include "screens/common/refusal.h"
 #include "screens/widgets/coin_effect.h"
@@ -50,7 +49,7 @@ void ItemOperateCom::Clear() {
 void ItemOperateCom::ShowAnim() {
   _count->GetNode().SetScale(0);
   SpinIn(this).OnComplete([this] {
-    const float angle = RandomUtils::RandomInt(1, 100) <= 50 ? SwayAngle : -SwayAngle;
+    const float angle = RandomSign() * SwayAngle;
     _itemBtn->SetAngle(angle);
     BackAndForth(TweenRotation(_itemBtn, {SwayPitch * angle, angle, -angle}, SwayDuration));
     KillTweens(_count);

@@ -3,6 +3,7 @@
 #include "engine/templates/properties.h"
 #include "framework/pools/pool_manager.h"
 #include "run/endless/endless_suffering_manager.h"
+#include "screens/common/fade_out_effect.h"
 
 namespace lanternfall {
 
@@ -35,8 +36,7 @@ void WindowSufferInfo::RefreshSufferInfo() {
 
 void WindowSufferInfo::OnClickMask() {
   CloseWindowAnim();
-  _buffEffect->SetSimulationSpeed(ClosingEffectSpeed);
-  _buffEffect->Stop();
+  FadeOutEffect(*_buffEffect);
 }
 
 }  // namespace lanternfall

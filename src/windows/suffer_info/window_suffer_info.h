@@ -17,8 +17,6 @@ class WindowSufferInfo final : public UIComponent<WindowSufferInfoData, WindowLa
   void Describe(Properties& properties) override;
 
  private:
-  static constexpr float ClosingEffectSpeed = 5;
-
   Task<> OnCreate() override;
   void OnShow() override;
   void OnHide() override { ClearSufferInfo(); }
