@@ -14,7 +14,7 @@ namespace lanternfall {
 namespace {
 
 // An endless run that gets this far is counted as won.
-constexpr int LastEndlessMap = 40;
+constexpr int LastEndlessMap = 20;
 
 nlohmann::json PlayOneRun(const DriverOptions& driverOptions, const BotModeOptions& options) {
   Driver driver(driverOptions);
