@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +43,9 @@ class Driver final : private LogSink {
   // Taps the topmost reachable button of that name, or of any name if it is empty, and of that owner if
   // one is given. False if there is none.
   bool Press(std::string_view name, std::string_view owner = {});
-  void RunFrame() { _host->RunFrame(); }
+  void RunFrame() { _runFrame ? _runFrame() : _host->RunFrame(); }
+  // Lets the benchmark run each frame itself. Null hands that back.
+  void RunFramesWith(std::function<void()> runFrame) { _runFrame = std::move(runFrame); }
   void Wait(float seconds);
   // Runs until the game waits for the player. False if it is stuck.
   bool Settle();
@@ -53,6 +56,7 @@ class Driver final : private LogSink {
   const std::vector<std::string>& Errors() const { return _errors; }
   // The analytics events so far, each as its name, a space and its JSON.
   const std::vector<std::string>& Analytics() const { return _analytics; }
+  void ForgetAnalytics() { _analytics.clear(); }
   HeadlessHost& Host() { return *_host; }
   Game& GetGame() { return *_game; }
 
@@ -67,6 +71,7 @@ class Driver final : private LogSink {
   std::vector<std::string> _analytics;
   std::optional<TemporaryFolder> _temporaryData;
   uint64_t _startCount = 0;
+  std::function<void()> _runFrame;
   std::optional<HeadlessHost> _host;
   std::optional<Game> _game;
 };

@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "platform/window_size.h"
+#include "playtest/bench/bench.h"
+#include "playtest/bench/probes.h"
 #include "playtest/bot/bot_mode.h"
 #include "playtest/bot/monkey.h"
 #include "playtest/drive.h"
@@ -12,6 +14,17 @@
 #include "playtest/gallery/gallery.h"
 
 using namespace lanternfall;
+
+#ifndef __SANITIZE_ADDRESS__  // Which has its own.
+// These are here, and not with the benchmark, so that no test links them. Inlined, they would look mismatched.
+[[gnu::noinline]] void* operator new(size_t size) {
+  ++AllocationCount;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, size_t /*size*/) noexcept { std::free(memory); }
+#endif
 
 int main(int argc, char** argv) try {
   DriverOptions options;
@@ -46,9 +59,13 @@ int main(int argc, char** argv) try {
   monkey->add_option("--steps", steps)->check(CLI::PositiveNumber);
   monkey->add_option("--jobs", monkeyJobs)->check(CLI::PositiveNumber);
 
+  CLI::App* bench = program.add_subcommand("bench", "Measures the scenes of docs/performance.md");
+  bench->add_option("--only", only, "Only the scenes or sections whose names begin with this");
+
   CLI11_PARSE(program, argc, argv);
   options.Size = ParseWindowSize(size);
 
+  if (*bench) return RunBench(options, only) ? EXIT_SUCCESS : EXIT_FAILURE;
   if (*bot) return RunBotMode(options, botOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
   if (*monkey) return RunMonkeyMode(options, steps, monkeyJobs) ? EXIT_SUCCESS : EXIT_FAILURE;
   if (*gallery) return WriteGallery(options, galleryDirectory, only) ? EXIT_SUCCESS : EXIT_FAILURE;

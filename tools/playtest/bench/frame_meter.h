@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/scene_painter.h"
+#include "playtest/driver.h"
+
+namespace lanternfall {
+
+// Draws every frame that a driver runs while it lives, and notes what each one cost.
+class FrameMeter final : private AtlasBackend {
+ public:
+  enum class Extent {
+    OwnWork,    // All but the GL driver: rules, layout, decoding pictures, drawing glyphs, building triangles.
+    WholeFrame  // Until the GL driver has finished the picture.
+  };
+
+  struct Frames {
+    std::vector<double> Milliseconds;
+    std::vector<std::string> Panels;
+    int MostAllocations = 0;
+    int MostDrawCalls = 0;
+  };
+
+  FrameMeter(Driver& driver, Extent extent);
+  FrameMeter(const FrameMeter&) = delete;
+  FrameMeter& operator=(const FrameMeter&) = delete;
+  ~FrameMeter() override { _driver.RunFramesWith(nullptr); }
+
+  // Adds the frames that a script runs.
+  void Record(Frames& frames, const std::function<void(Driver&)>& script);
+
+ private:
+  Bitmap Decode(const Sprite& sprite) override { return DecodePng(sprite); }
+  void Write(int /*page*/, int /*level*/, int /*x*/, int /*y*/, const Bitmap& /*pixels*/) override {}
+
+  void RunFrame();
+
+  Driver& _driver;
+  std::optional<ScenePainter> _painter;  // Stands in for the renderer.
+  Frames* _frames = nullptr;
+};
+
+}  // namespace lanternfall
