@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/render/scene_painter.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
@@ -81,6 +83,33 @@ TEST_F(PainterTest, AFullAtlasNeverShowsTheWrongPicture) {
     EXPECT_EQ(_backend.LastOnPage[static_cast<int>(vertices.front().Page)], 1);
     EXPECT_EQ(_backend.LastOnPage[static_cast<int>(vertices.back().Page)], index);
   }
+}
+
+TEST_F(PainterTest, AFullAtlasKeepsWhatIsOnShow) {
+  _backend.Side = Atlas::PageSize / 2;
+  const std::vector<Sprite>& sprites = _resources.Sprites();
+  Node& pair = Build(R"(<Node><Image size="9"/><Image size="9"/></Node>)");
+  pair.Child(1).GetComponent<Image>()->SetSprite(&sprites[0]);
+
+  constexpr int Visitors = Atlas::PageCount + 2;
+  for (int index = 1; index <= Visitors; ++index) {
+    pair.Child(0).GetComponent<Image>()->SetSprite(&sprites[index]);
+    _painter.Paint();
+  }
+  EXPECT_EQ(_backend.Uploads, 1 + Visitors);
+}
+
+TEST_F(PainterTest, ABriskFrameLeavesALargePictureForLater) {
+  Build(R"(<Node><Image sprite="Coin"/><Image sprite="Paper"/></Node>)");
+  const auto paperCorner = [&](Loading loading) { return _painter.Paint(loading).Vertices().back().Uv; };
+  const Vector2 blank = paperCorner(Loading::Brisk);
+  EXPECT_EQ(_backend.Uploads, 2);  // The coin and the blank.
+
+  for (int frame = 0; frame < 5000 && paperCorner(Loading::Brisk) == blank; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(_backend.Uploads, 3);
+  EXPECT_NE(paperCorner(Loading::Brisk), blank);
 }
 
 TEST_F(PainterTest, ADamagedPictureIsReportedOnce) {

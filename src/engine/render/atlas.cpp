@@ -1,11 +1,14 @@
 #include "engine/render/atlas.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 
 namespace lanternfall {
 namespace {
+
+constexpr float Unlimited = std::numeric_limits<float>::infinity();
 
 // Repeats the picture's edges out to the cell's, so that filtering never pulls in a neighbour.
 Bitmap Framed(const Bitmap& picture, int margin, int width, int height) {
@@ -35,26 +38,68 @@ Bitmap Halved(const Bitmap& picture) {
 
 }  // namespace
 
+Atlas::Cell::Cell(const Bitmap& picture, int margin) : PictureSize(picture.Width, picture.Height), Margin(margin) {
+  const auto cellSide = [&](int side) { return (side + 2 * margin + Grain - 1) / Grain * Grain; };
+  const int width = cellSide(picture.Width);
+  const int height = cellSide(picture.Height);
+  if (std::max(width, height) > PageSize) {
+    throw std::runtime_error(fmt::format("A picture of {}x{} is too large to draw", picture.Width, picture.Height));
+  }
+  Levels[0] = Framed(picture, margin, width, height);
+  for (int level = 1; level < LevelCount; ++level) Levels[level] = Halved(Levels[level - 1]);
+}
+
+Atlas::Atlas(AtlasBackend& backend) : _backend(backend) {
+  for (int page = 0; page < PageCount; ++page) _shelves.push_back({.Page = page, .Height = PageSize});
+}
+
 // What cannot be loaded is reported once and then drawn as nothing.
 template <class Load>
 AtlasRegion Atlas::FindOrLoad(Key key, Load load) {
-  if (const auto found = _regions.find(key); found != _regions.end()) return found->second;
-  AtlasRegion region;
-  if (!Guarded([&] { region = load(); })) region = Store(Bitmap(1, 1), 0);
-  return _regions[key] = region;
+  if (const auto found = _entries.find(key); found != _entries.end()) return Use(found->second);
+  Entry entry;
+  if (!Guarded([&] { entry = load(); })) entry = Store({Bitmap(1, 1), 0});
+  return Use(_entries[key] = entry);
+}
+
+AtlasRegion Atlas::Use(const Entry& entry) const {
+  if (entry.Home) entry.Home->LastUsedFrame = _frame;
+  return entry.Region;
+}
+
+void Atlas::BeginFrame(Loading loading) {
+  ++_frame;
+  _pixelsToSpare = loading == Loading::Brisk ? BriskPixelsPerFrame : Unlimited;
+  for (auto next = _arriving.begin(); next != _arriving.end();) {
+    const auto arrival = next++;
+    std::future<Cell>& cell = arrival->second;
+    if (loading == Loading::Brisk && cell.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+    FindOrLoad(arrival->first, [&] { return Store(cell.get()); });
+    _arriving.erase(arrival);
+  }
 }
 
 AtlasRegion Atlas::Find(const Sprite& sprite) {
-  return FindOrLoad(sprite.Index, [&] { return Store(_backend.Decode(sprite), Grain); });
+  if (const auto found = _entries.find(sprite.Index); found != _entries.end()) return Use(found->second);
+  if (_arriving.contains(sprite.Index)) return Blank();
+
+  const auto decode = [&backend = _backend, &sprite] { return Cell(backend.Decode(sprite), Grain); };
+  const float pixels = sprite.Size.x * sprite.Size.y;
+  if (pixels > _pixelsToSpare) {
+    _arriving.emplace(sprite.Index, std::async(std::launch::async, decode));
+    return Blank();
+  }
+  _pixelsToSpare -= pixels;
+  return FindOrLoad(sprite.Index, [&] { return Store(decode()); });
 }
 
 AtlasRegion Atlas::Find(GlyphStyle glyph) {
   const Key key = FirstGlyphKey | Key{glyph.Swell} << 32 | Key{glyph.PixelSize} << 16 | glyph.Glyph;
   return FindOrLoad(key, [&] {
     const GlyphPicture drawn = Font::Current().Rasterize(glyph);
-    AtlasRegion region = drawn.Picture.Pixels.empty() ? AtlasRegion{} : Store(drawn.Picture, 0);
-    region.Bearing = drawn.Bearing;
-    return region;
+    Entry entry = drawn.Picture.Pixels.empty() ? Entry{} : Store({drawn.Picture, 0});
+    entry.Region.Bearing = drawn.Bearing;
+    return entry;
   });
 }
 
@@ -62,51 +107,68 @@ AtlasRegion Atlas::White() {
   return FindOrLoad(WhiteKey, [&] {
     Bitmap dot(1, 1);
     dot.At(0, 0).fill(255);
-    return Store(dot, Grain);
+    return Store({dot, Grain});
   });
 }
 
-AtlasRegion Atlas::Store(const Bitmap& picture, int margin) {
-  const auto cellSide = [&](int side) { return (side + 2 * margin + Grain - 1) / Grain * Grain; };
-  const int width = cellSide(picture.Width);
-  const int height = cellSide(picture.Height);
-  if (std::max(width, height) > PageSize) {
-    throw std::runtime_error(fmt::format("A picture of {}x{} is too large to draw", picture.Width, picture.Height));
-  }
+AtlasRegion Atlas::Blank() {
+  return FindOrLoad(BlankKey, [&] { return Store({Bitmap(1, 1), Grain}); });
+}
 
-  Shelf& shelf = ShelfFor(width, height);
-  const int left = std::exchange(shelf.UsedWidth, shelf.UsedWidth + width);
-  Bitmap cell = Framed(picture, margin, width, height);
+Atlas::Entry Atlas::Store(const Cell& cell) {
+  const Bitmap& fullSize = cell.Levels[0];
+  Shelf& shelf = ShelfFor(fullSize.Width, fullSize.Height);
+  const int left = std::exchange(shelf.UsedWidth, shelf.UsedWidth + fullSize.Width);
   for (int level = 0; level < LevelCount; ++level) {
-    if (level > 0) cell = Halved(cell);
-    _backend.Write(shelf.Page, level, left >> level, shelf.Top >> level, cell);
+    _backend.Write(shelf.Page, level, left >> level, shelf.Top >> level, cell.Levels[level]);
   }
 
-  const Vector2 size(picture.Width, picture.Height);
-  const Vector2 lowerLeft(left + margin, shelf.Top + margin + picture.Height);
+  const Vector2 size = cell.PictureSize;
+  const Vector2 lowerLeft = Vector2(left + cell.Margin, shelf.Top + cell.Margin) + Vector2(0, size.y);
   const Vector2 upperRight = lowerLeft + Vector2(size.x, -size.y);
-  return {shelf.Page, {lowerLeft / float{PageSize}, upperRight / float{PageSize}}, size};
+  return {{shelf.Page, {lowerLeft / float{PageSize}, upperRight / float{PageSize}}, size}, &shelf};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   Shelf* best = nullptr;
   for (Shelf& shelf : _shelves) {
-    const bool suits = shelf.Height >= height && shelf.Height <= 2 * height && shelf.UsedWidth + width <= PageSize;
+    const bool hasRoom = shelf.UsedWidth > 0 && shelf.UsedWidth + width <= PageSize;
+    const bool suits = hasRoom && shelf.Height >= height && shelf.Height <= 2 * height;
     if (suits && (!best || shelf.Height < best->Height)) best = &shelf;
   }
-  if (best) return *best;
-
-  if (_usedHeight + height > PageSize) TurnPage();
-  return _shelves.emplace_back(Shelf{_page, std::exchange(_usedHeight, _usedHeight + height), height});
+  return best ? *best : MakeShelf(height);
 }
 
-void Atlas::TurnPage() {
-  _shelves.push_back({_page, _usedHeight, PageSize - _usedHeight});
-  _page = (_page + 1) % PageCount;
-  _usedHeight = 0;
-  if (std::erase_if(_shelves, [&](const Shelf& shelf) { return shelf.Page == _page; }) == 0) return;
-  std::erase_if(_regions, [&](const auto& entry) { return entry.second.Page == _page; });
-  ++_evictions;
+// Out of the neighbouring shelves that have together gone unused for longest. What is left of them stays empty.
+Atlas::Shelf& Atlas::MakeShelf(int height) {
+  struct Stretch {
+    std::list<Shelf>::iterator First;
+    std::list<Shelf>::iterator End;
+    int Height = 0;
+    int64_t LastUsedFrame = 0;
+  };
+
+  Stretch best{.LastUsedFrame = std::numeric_limits<int64_t>::max()};
+  for (auto first = _shelves.begin(); first != _shelves.end(); ++first) {
+    if (first->Top + height > PageSize) continue;
+    Stretch stretch{first, first};
+    for (; stretch.Height < height; ++stretch.End) {
+      stretch.Height += stretch.End->Height;
+      stretch.LastUsedFrame = std::max(stretch.LastUsedFrame, stretch.End->LastUsedFrame);
+    }
+    if (stretch.LastUsedFrame < best.LastUsedFrame) best = stretch;
+  }
+
+  if (best.LastUsedFrame == _frame) ++_evictions;
+  // What is on show must not blink, so it is loaded again at once.
+  if (best.LastUsedFrame > 0 && best.LastUsedFrame >= _frame - 1) _pixelsToSpare = Unlimited;
+  for (auto shelf = best.First; shelf != best.End; ++shelf) {
+    if (shelf->UsedWidth > 0) std::erase_if(_entries, [&](const auto& entry) { return entry.second.Home == &*shelf; });
+  }
+  const Shelf made{best.First->Page, best.First->Top, height};
+  auto place = _shelves.erase(best.First, best.End);
+  if (best.Height > height) place = _shelves.insert(place, {made.Page, made.Top + height, best.Height - height});
+  return *_shelves.insert(place, made);
 }
 
 }  // namespace lanternfall

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <future>
+#include <list>
+#include <map>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
@@ -16,7 +19,7 @@ class AtlasBackend {
  public:
   virtual ~AtlasBackend() = default;
 
-  // Throws if the file is missing or damaged.
+  // Throws if the file is missing or damaged. Several threads may call it at once.
   virtual Bitmap Decode(const Sprite& sprite) = 0;
   // `level` 0 is the full size, and each further level half the one before.
   virtual void Write(int page, int level, int x, int y, const Bitmap& pixels) = 0;
@@ -34,21 +37,29 @@ struct AtlasRegion {
   }
 };
 
+// What a frame does about sprites that it is the first to show.
+enum class Loading {
+  Complete,  // Loads them all.
+  Brisk      // Loads what it has time for. The rest load in the background and appear a few frames later.
+};
+
 // Packs sprites and glyphs into one texture as they are first drawn, so that a whole frame is one batch.
-// When the pages are full the oldest is emptied, and what is still needed of it is loaded again.
+// Each page is cut into shelves. When they are full, those that have gone unused for longest are emptied.
 class Atlas {
  public:
   static constexpr int PageSize = 2048;
   static constexpr int PageCount = 4;
   static constexpr int LevelCount = 4;
 
-  explicit Atlas(AtlasBackend& backend) : _backend(backend) {}
+  explicit Atlas(AtlasBackend& backend);
+
+  void BeginFrame(Loading loading);
 
   AtlasRegion Find(const Sprite& sprite);
   AtlasRegion Find(GlyphStyle glyph);
   AtlasRegion White();
 
-  // When this changes, regions that were handed out earlier may show something else.
+  // When this changes, regions that were handed out earlier in the frame may show something else.
   int Evictions() const { return _evictions; }
 
  private:
@@ -59,25 +70,46 @@ class Atlas {
     int Top = 0;
     int Height = 0;
     int UsedWidth = 0;
+    int64_t LastUsedFrame = 0;  // 0 while it is empty.
+  };
+
+  struct Entry {
+    AtlasRegion Region;
+    Shelf* Home = nullptr;  // None for a space.
+  };
+
+  // A picture inside its margin, at every level.
+  struct Cell {
+    Cell(const Bitmap& picture, int margin);
+
+    Vector2 PictureSize;
+    int Margin;
+    std::array<Bitmap, LevelCount> Levels;
   };
 
   // Cells are aligned to one pixel of the smallest level, so no level mixes two pictures.
   static constexpr int Grain = 1 << (LevelCount - 1);
+  // How much a brisk frame decodes itself: a few milliseconds' worth.
+  static constexpr float BriskPixelsPerFrame = 400 * 400;
   // Sprites come before these, by index, and glyphs after.
   static constexpr Key WhiteKey = Key{1} << 31;
+  static constexpr Key BlankKey = WhiteKey + 1;
   static constexpr Key FirstGlyphKey = Key{1} << 48;
 
   template <class Load>
   AtlasRegion FindOrLoad(Key key, Load load);
-  AtlasRegion Store(const Bitmap& picture, int margin);
+  AtlasRegion Use(const Entry& entry) const;
+  AtlasRegion Blank();
+  Entry Store(const Cell& cell);
   Shelf& ShelfFor(int width, int height);
-  void TurnPage();
+  Shelf& MakeShelf(int height);
 
   AtlasBackend& _backend;
-  std::unordered_map<Key, AtlasRegion> _regions;
-  std::vector<Shelf> _shelves;
-  int _page = 0;
-  int _usedHeight = 0;
+  std::unordered_map<Key, Entry> _entries;
+  std::list<Shelf> _shelves;  // They cover the pages, in order.
+  std::map<Key, std::future<Cell>> _arriving;
+  int64_t _frame = 1;
+  float _pixelsToSpare = 0;
   int _evictions = 0;
 };
 

@@ -12,7 +12,8 @@ glm::ivec2 ScenePainter::ViewPixels() {
   return {std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1)};
 }
 
-const DrawList& ScenePainter::Paint() {
+const DrawList& ScenePainter::Paint(Loading loading) {
+  _atlas.BeginFrame(loading);
   CollectScene();
   // Making room in the atlas can take away a picture that this frame has used already.
   for (int attempt = 0; attempt <= Atlas::PageCount; ++attempt) {

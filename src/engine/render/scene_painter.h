@@ -19,7 +19,7 @@ class ScenePainter {
   static glm::ivec2 ViewPixels();
 
   // Valid until the next call.
-  const DrawList& Paint();
+  const DrawList& Paint(Loading loading = Loading::Complete);
 
  private:
   struct Stroke {

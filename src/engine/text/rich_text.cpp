@@ -90,8 +90,9 @@ class OpenTags {
 
 }  // namespace
 
-RichText ParseRichText(std::string_view markup) {
-  RichText text;
+RichText ParseRichText(std::string_view markup, RichText spent) {
+  RichText text = std::move(spent);
+  text.clear();
   OpenTags tags;
   while (!markup.empty()) {
     const size_t tagEnd = markup.front() == '<' ? markup.find('>') : std::string_view::npos;

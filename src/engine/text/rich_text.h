@@ -22,7 +22,8 @@ using RichText = std::vector<StyledCharacter>;
 
 // Reads UTF-8 with <b>, <size=N>, <color=#RRGGBB[AA]>, <color=name> and <wave>. Tags may nest, overlap
 // or stay open; anything else in angle brackets is ordinary text. A backslash and an n break the line.
-RichText ParseRichText(std::string_view markup);
+// The result takes over the memory of `spent`.
+RichText ParseRichText(std::string_view markup, RichText spent = {});
 
 std::string ToPlainText(const RichText& text);
 

@@ -9,7 +9,7 @@ void Text::SetText(std::string markup) {
   _visibleCount = AllCharacters;
   if (markup == _markup) return;
   _markup = std::move(markup);
-  _characters = ParseRichText(_markup);
+  _characters = ParseRichText(_markup, std::move(_characters));
   _layoutLimits.reset();
 }
 
@@ -67,7 +67,7 @@ const TextLayout& Text::CurrentLayout() const {
 
   const float smallestScale = _smallestFontSize.value_or(_format.FontSize) / _format.FontSize;
   for (float scale = 1;; scale = std::max(scale - ShrinkStep, smallestScale)) {
-    _layout = LayOutText(_characters, _format, limits.x, scale);
+    _layout = LayOutText(_characters, _format, limits.x, scale, std::move(_layout));
     if (scale <= smallestScale || Fits(_layout)) return _layout;
   }
 }

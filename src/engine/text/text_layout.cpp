@@ -9,22 +9,30 @@ namespace {
 
 bool IsBlank(char32_t code) { return code == ' ' || code == '\n'; }
 
+// Whether a line may end after each character. Valid until the next call.
+const std::vector<char>& FindBreaks(const RichText& text) {
+  static std::vector<utf32_t> codes;
+  static std::vector<char> breaks;
+  codes.clear();
+  for (const StyledCharacter& character : text) codes.push_back(character.Code);
+  breaks.resize(codes.size());
+  init_linebreak();
+  set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
+  return breaks;
+}
+
 class LineSetter {
  public:
-  LineSetter(const RichText& text, const TextFormat& format, float width, float scale)
-      : _text(text), _format(format), _width(width), _breaks(text.size()) {
+  LineSetter(const RichText& text, const TextFormat& format, float width, float scale, TextLayout spent)
+      : _text(text), _format(format), _width(width), _breaks(FindBreaks(text)), _layout{std::move(spent.Glyphs)} {
     const Font& font = Font::Current();
-    std::vector<utf32_t> codes;
+    _layout.Glyphs.clear();
     for (const StyledCharacter& character : text) {
       const bool isControl = character.Code < ' ';
       const uint16_t glyph = font.GlyphOf(isControl ? ' ' : character.Code);
       const float size = character.Size.value_or(format.FontSize) * scale;
-      _layout.Glyphs.push_back({.Glyph = glyph, .Size = size});
-      _advances.push_back(isControl ? 0 : font.Advance(glyph) * size);
-      codes.push_back(character.Code);
+      _layout.Glyphs.push_back({.Glyph = glyph, .Size = size, .Advance = isControl ? 0 : font.Advance(glyph) * size});
     }
-    init_linebreak();
-    set_linebreaks_utf32(codes.data(), codes.size(), "zh", _breaks.data());
   }
 
   TextLayout SetLines() && {
@@ -41,7 +49,7 @@ class LineSetter {
     size_t lastChance = start;
     float pen = 0;
     for (size_t i = start; i < _text.size(); ++i) {
-      pen += _advances[i];
+      pen += _layout.Glyphs[i].Advance;
       const bool overruns =
           _format.Wraps && _width > 0 && pen > _width * TextLayout::Tolerance && !IsBlank(_text[i].Code);
       if (overruns && i > start) return lastChance > start ? lastChance : i;
@@ -59,7 +67,7 @@ class LineSetter {
     for (size_t i = start; i < end; ++i) {
       size = std::max(size, _layout.Glyphs[i].Size);
       _layout.Glyphs[i].Pen.x = pen;
-      pen += _advances[i];
+      pen += _layout.Glyphs[i].Advance;
       if (!IsBlank(_text[i].Code)) inkWidth = pen;
     }
 
@@ -72,16 +80,15 @@ class LineSetter {
   const RichText& _text;
   const TextFormat& _format;
   float _width;
-  std::vector<char> _breaks;  // Whether a line may end after each character.
-  std::vector<float> _advances;
+  const std::vector<char>& _breaks;
   TextLayout _layout;
 };
 
 }  // namespace
 
-TextLayout LayOutText(const RichText& text, const TextFormat& format, float width, float scale) {
+TextLayout LayOutText(const RichText& text, const TextFormat& format, float width, float scale, TextLayout spent) {
   if (text.empty()) return {};
-  return LineSetter(text, format, width, scale).SetLines();
+  return LineSetter(text, format, width, scale, std::move(spent)).SetLines();
 }
 
 }  // namespace lanternfall

@@ -25,6 +25,7 @@ struct TextLayout {
     uint16_t Glyph = 0;
     Vector2 Pen;
     float Size = 0;
+    float Advance = 0;
   };
 
   std::vector<PlacedGlyph> Glyphs;  // One for each character.
@@ -32,7 +33,9 @@ struct TextLayout {
 };
 
 // Breaks lines where Chinese typography allows: closing punctuation never starts one. A width of 0
-// sets no limit. `scale` multiplies every font size, those in tags too.
-TextLayout LayOutText(const RichText& text, const TextFormat& format, float width, float scale = 1);
+// sets no limit. `scale` multiplies every font size, those in tags too. The result takes over the
+// memory of `spent`, so that a ticking clock does not allocate.
+TextLayout LayOutText(const RichText& text, const TextFormat& format, float width, float scale = 1,
+                      TextLayout spent = {});
 
 }  // namespace lanternfall

@@ -77,7 +77,7 @@ GlRenderer::~GlRenderer() {
 }
 
 // Each step draws into a texture if another follows it, and into the window if it is the last.
-void GlRenderer::DrawFrame() {
+void GlRenderer::DrawFrame(Loading loading) {
   const glm::ivec2 size = ScenePainter::ViewPixels();
   const PostEffects& effects = PostEffects::Current();
   const bool ripples = effects.Ripple.IsVisible();
@@ -88,7 +88,7 @@ void GlRenderer::DrawFrame() {
   };
 
   _drawCalls = 0;
-  const DrawList& list = _painter.Paint();
+  const DrawList& list = _painter.Paint(loading);
   beginStep(!effects.IsBloomEnabled && !ripples, _sceneTarget);
   DrawBatch(list, size);
 

@@ -17,7 +17,7 @@ class GlRenderer final : private AtlasBackend {
   GlRenderer();
   ~GlRenderer() override;
 
-  void DrawFrame();
+  void DrawFrame(Loading loading = Loading::Complete);
   // The frame that was drawn last, before the buffers are swapped.
   Bitmap ReadFrame() const;
   int DrawCalls() const { return _drawCalls; }

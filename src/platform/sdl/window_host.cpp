@@ -55,8 +55,8 @@ bool WindowHost::RunFrame() {
 
   const Clock::time_point now = Clock::now();
   _engine.RunFrame(std::chrono::duration<float>(now - _lastFrame.value_or(now - FramePeriod())).count());
-  _lastFrame = now;
-  _renderer.DrawFrame();
+  // The first frame has nothing to keep pace with.
+  _renderer.DrawFrame(std::exchange(_lastFrame, now) ? Loading::Brisk : Loading::Complete);
   SDL_GL_SwapWindow(_window.Native());
 
   // Counting from the last deadline keeps the rate true. A late frame is not made up for.

@@ -1,6 +1,5 @@
 #include "screens/common/motions.h"
 
-#include "engine/async/wait.h"
 #include "framework/random/random_utils.h"
 
 namespace lanternfall {
@@ -58,11 +57,11 @@ Tween SwingOut(NodeRef target, float seconds) {
   return TweenAngle(target, SwungAngle, seconds).SetEase(Ease::InBack);
 }
 
-Task<> ShakeLoop(Node& target, float strength, float duration, float interval) {
-  while (true) {
-    co_await WaitSeconds(interval);
-    co_await ShakePosition(target, duration, strength).SetEase(Ease::InOutSine);
-  }
+Tween ShakeLoop(Node& target, float strength, float duration, float interval) {
+  return Sequence(target)
+      .AppendInterval(interval)
+      .Append(ShakePosition(target, duration, strength).SetEase(Ease::InOutSine))
+      .SetLoops(Endless);
 }
 
 }  // namespace lanternfall

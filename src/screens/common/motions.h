@@ -27,7 +27,7 @@ Tween SpinIn(NodeRef target);
 Tween SwingIn(NodeRef target, float seconds);
 Tween SwingOut(NodeRef target, float seconds);
 
-// Rests, shakes, rests again. Ends with the target's routines.
-Task<> ShakeLoop(Node& target, float strength, float duration, float interval);
+// Rests, shakes, rests again.
+Tween ShakeLoop(Node& target, float strength, float duration, float interval);
 
 }  // namespace lanternfall

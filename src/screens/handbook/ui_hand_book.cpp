@@ -55,6 +55,7 @@ void UIHandBook::OnShow() {
   RefreshDebuffTab();
   RefreshBossTab();
   RefreshLevelState();
+  ShowLeavesUpTo(_currTab);
 }
 
 void UIHandBook::OnClickExitBtn() { ChangeScreen<UIHandBook, UIMainMenu>(); }
@@ -78,6 +79,7 @@ void UIHandBook::RefreshTab() {
 }
 
 void UIHandBook::ChangePageAnim(int prevTab, int targetTab) {
+  ShowLeavesUpTo(std::max(prevTab, targetTab));
   for (int tab = prevTab; tab < targetTab; ++tab) NextPageAnim(tab, tab + 1);
   for (int tab = prevTab - 1; tab >= targetTab; --tab) PrevPageAnim(tab);
 }
@@ -100,7 +102,15 @@ Sequence UIHandBook::TurnLeaf(const Page& page, bool isOver) {
       .Append(TweenRotation(page.Leaf, {0, -90, 0}, HalfTurnDuration).SetEase(Ease::Linear))
       .AppendCallback([back = page.Back, isOver] { back->SetActive(isOver); })
       .Append(TweenRotation(page.Leaf, {0, isOver ? -180 : 0, 0}, HalfTurnDuration).SetEase(Ease::Linear))
-      .AppendCallback([this] { _isShowingAnim = false; });
+      .AppendCallback([this] {
+        _isShowingAnim = false;
+        ShowLeavesUpTo(_currTab);
+      });
+}
+
+// The later ones lie wholly under it, and each would be a screenful to draw.
+void UIHandBook::ShowLeavesUpTo(int lastTab) {
+  for (int tab = 0; tab < TabCount; ++tab) _tabPages[tab].Leaf->SetActive(tab <= lastTab);
 }
 
 void UIHandBook::RefreshRelicTab() { FillPage(Relic, ItemIdsByQuality(ItemType::Relic), HandBookItemType::Relic); }

@@ -52,6 +52,7 @@ class UIHandBook final : public UIComponent<UIHandBookData, PanelLayer> {
   void NextPageAnim(int prevTab, int targetTab);
   void PrevPageAnim(int targetTab);
   Sequence TurnLeaf(const Page& page, bool isOver);
+  void ShowLeavesUpTo(int lastTab);
 
   void RefreshRelicTab();
   void RefreshItemTab();

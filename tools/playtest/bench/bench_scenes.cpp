@@ -69,7 +69,7 @@ void OpenNearlySolvedBoard(Driver& driver) {
 
 // Few mines let one tap open most of it, and a row of flags keeps that tap from winning.
 void LayOpenBoard(Driver& driver, BoardSize size) {
-  constexpr int CellsPerMine = 25;
+  constexpr int CellsPerMine = 40;
   LayBoard(driver, size, size.Cells() / CellsPerMine);
   for (int col = 0; col < 4; ++col) LevelManager::Instance().TrySetFlag(*BenchBoard().GetGrid(col, 0), true);
 }

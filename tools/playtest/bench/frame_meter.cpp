@@ -24,7 +24,7 @@ void FrameMeter::RunFrame() {
   const double start = clock();
   host.RunFrame();
   if (_painter) {
-    _painter->Paint();
+    _painter->Paint(Loading::Brisk);
   } else {
     host.Screen().Renderer().DrawFrame();
     glFinish();

@@ -13,7 +13,7 @@ namespace lanternfall {
 class FrameMeter final : private AtlasBackend {
  public:
   enum class Extent {
-    OwnWork,    // All but the GL driver: rules, layout, decoding pictures, drawing glyphs, building triangles.
+    OwnWork,    // All that the frame's thread does outside the GL driver, as in a real window.
     WholeFrame  // Until the GL driver has finished the picture.
   };
 

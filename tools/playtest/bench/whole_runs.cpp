@@ -69,7 +69,8 @@ Figures MeasureMemory(const DriverOptions& options) {
     PlayWholeRun(driver, bot, drawIfNew);
     driver.ForgetAnalytics();
     if (run % WarmRun != 0) continue;
-    afterRuns.push_back({{"run", run}, {"peakMb", ToHundredths(PeakResidentMegabytes())}, {"heapMb", ToHundredths(HeapMegabytes())}});
+    afterRuns.push_back(
+        {{"run", run}, {"peakMb", ToHundredths(PeakResidentMegabytes())}, {"heapMb", ToHundredths(HeapMegabytes())}});
   }
   return afterRuns;
 }
