@@ -8,8 +8,6 @@
 namespace lanternfall {
 namespace {
 
-constexpr float Unlimited = std::numeric_limits<float>::infinity();
-
 // Repeats the picture's edges out to the cell's, so that filtering never pulls in a neighbour.
 Bitmap Framed(const Bitmap& picture, int margin, int width, int height) {
   Bitmap cell(width, height);
@@ -38,6 +36,11 @@ Bitmap Halved(const Bitmap& picture) {
 
 }  // namespace
 
+bool Atlas::Shelf::Overlaps(const Shelf& other) const {
+  return Page == other.Page && Left < other.Left + other.Width && other.Left < Left + Width &&
+         Top < other.Top + other.Height && other.Top < Top + Height;
+}
+
 Atlas::Cell::Cell(const Bitmap& picture, int margin) : PictureSize(picture.Width, picture.Height), Margin(margin) {
   const auto cellSide = [&](int side) { return (side + 2 * margin + Grain - 1) / Grain * Grain; };
   const int width = cellSide(picture.Width);
@@ -47,10 +50,6 @@ Atlas::Cell::Cell(const Bitmap& picture, int margin) : PictureSize(picture.Width
   }
   Levels[0] = Framed(picture, margin, width, height);
   for (int level = 1; level < LevelCount; ++level) Levels[level] = Halved(Levels[level - 1]);
-}
-
-Atlas::Atlas(AtlasBackend& backend) : _backend(backend) {
-  for (int page = 0; page < PageCount; ++page) _shelves.push_back({.Page = page, .Height = PageSize});
 }
 
 // What cannot be loaded is reported once and then drawn as nothing.
@@ -69,7 +68,8 @@ AtlasRegion Atlas::Use(const Entry& entry) const {
 
 void Atlas::BeginFrame(Loading loading) {
   ++_frame;
-  _pixelsToSpare = loading == Loading::Brisk ? BriskPixelsPerFrame : Unlimited;
+  _displaced.clear();
+  _pixelsToSpare = loading == Loading::Brisk ? BriskPixelsPerFrame : std::numeric_limits<float>::infinity();
   for (auto next = _arriving.begin(); next != _arriving.end();) {
     const auto arrival = next++;
     std::future<Cell>& cell = arrival->second;
@@ -85,7 +85,7 @@ AtlasRegion Atlas::Find(const Sprite& sprite) {
 
   const auto decode = [&backend = _backend, &sprite] { return Cell(backend.Decode(sprite), Grain); };
   const float pixels = sprite.Size.x * sprite.Size.y;
-  if (pixels > _pixelsToSpare) {
+  if (pixels > _pixelsToSpare && !_displaced.contains(sprite.Index)) {
     _arriving.emplace(sprite.Index, std::async(std::launch::async, decode));
     return Blank();
   }
@@ -118,7 +118,7 @@ AtlasRegion Atlas::Blank() {
 Atlas::Entry Atlas::Store(const Cell& cell) {
   const Bitmap& fullSize = cell.Levels[0];
   Shelf& shelf = ShelfFor(fullSize.Width, fullSize.Height);
-  const int left = std::exchange(shelf.UsedWidth, shelf.UsedWidth + fullSize.Width);
+  const int left = shelf.Left + std::exchange(shelf.UsedWidth, shelf.UsedWidth + fullSize.Width);
   for (int level = 0; level < LevelCount; ++level) {
     _backend.Write(shelf.Page, level, left >> level, shelf.Top >> level, cell.Levels[level]);
   }
@@ -129,46 +129,63 @@ Atlas::Entry Atlas::Store(const Cell& cell) {
   return {{shelf.Page, {lowerLeft / float{PageSize}, upperRight / float{PageSize}}, size}, &shelf};
 }
 
+// Glyphs and icons keep to the first page. A few of them are always on show, and strewn over all the pages they
+// would leave no room that a large picture could take.
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+  if (height > TallestIcon) return MakeShelf(width, height, 1, PageCount - 1);
+
   Shelf* best = nullptr;
   for (Shelf& shelf : _shelves) {
-    const bool hasRoom = shelf.UsedWidth > 0 && shelf.UsedWidth + width <= PageSize;
-    const bool suits = hasRoom && shelf.Height >= height && shelf.Height <= 2 * height;
+    const bool suits = shelf.Height >= height && shelf.Height <= 2 * height && shelf.UsedWidth + width <= shelf.Width;
     if (suits && (!best || shelf.Height < best->Height)) best = &shelf;
   }
-  return best ? *best : MakeShelf(height);
+  return best ? *best : MakeShelf(PageSize, height, 0, 0);
 }
 
-// Out of the neighbouring shelves that have together gone unused for longest. What is left of them stays empty.
-Atlas::Shelf& Atlas::MakeShelf(int height) {
-  struct Stretch {
-    std::list<Shelf>::iterator First;
-    std::list<Shelf>::iterator End;
-    int Height = 0;
-    int64_t LastUsedFrame = 0;
-  };
-
-  Stretch best{.LastUsedFrame = std::numeric_limits<int64_t>::max()};
-  for (auto first = _shelves.begin(); first != _shelves.end(); ++first) {
-    if (first->Top + height > PageSize) continue;
-    Stretch stretch{first, first};
-    for (; stretch.Height < height; ++stretch.End) {
-      stretch.Height += stretch.End->Height;
-      stretch.LastUsedFrame = std::max(stretch.LastUsedFrame, stretch.End->LastUsedFrame);
-    }
-    if (stretch.LastUsedFrame < best.LastUsedFrame) best = stretch;
+Atlas::Shelf& Atlas::MakeShelf(int width, int height, int firstPage, int lastPage) {
+  Shelf best{.LastUsedFrame = std::numeric_limits<int64_t>::max()};
+  for (int page = firstPage; page <= lastPage; ++page) {
+    const Shelf place = FindStalestPlace(page, width, height);
+    if (place.LastUsedFrame < best.LastUsedFrame) best = place;
   }
 
   if (best.LastUsedFrame == _frame) ++_evictions;
-  // What is on show must not blink, so it is loaded again at once.
-  if (best.LastUsedFrame > 0 && best.LastUsedFrame >= _frame - 1) _pixelsToSpare = Unlimited;
-  for (auto shelf = best.First; shelf != best.End; ++shelf) {
-    if (shelf->UsedWidth > 0) std::erase_if(_entries, [&](const auto& entry) { return entry.second.Home == &*shelf; });
+  for (const Shelf& shelf : _shelves) {
+    if (shelf.Overlaps(best)) Empty(shelf);
   }
-  const Shelf made{best.First->Page, best.First->Top, height};
-  auto place = _shelves.erase(best.First, best.End);
-  if (best.Height > height) place = _shelves.insert(place, {made.Page, made.Top + height, best.Height - height});
-  return *_shelves.insert(place, made);
+  _shelves.remove_if([&](const Shelf& shelf) { return shelf.Overlaps(best); });
+  return _shelves.emplace_back(best);
+}
+
+// Only places that lean on the page's edges or on other shelves are worth trying.
+Atlas::Shelf Atlas::FindStalestPlace(int page, int width, int height) const {
+  std::set<int> lefts{0};
+  std::set<int> tops{0};
+  for (const Shelf& shelf : _shelves) {
+    if (shelf.Page != page) continue;
+    lefts.insert(std::min(shelf.Left + shelf.Width, PageSize - width));
+    tops.insert(std::min(shelf.Top + shelf.Height, PageSize - height));
+  }
+
+  Shelf best{.LastUsedFrame = std::numeric_limits<int64_t>::max()};
+  for (const int top : tops) {
+    for (const int left : lefts) {
+      Shelf place{page, left, top, width, height};
+      for (const Shelf& shelf : _shelves) {
+        if (shelf.Overlaps(place)) place.LastUsedFrame = std::max(place.LastUsedFrame, shelf.LastUsedFrame);
+      }
+      if (place.LastUsedFrame < best.LastUsedFrame) best = place;
+    }
+  }
+  return best;
+}
+
+void Atlas::Empty(const Shelf& shelf) {
+  std::erase_if(_entries, [&](const auto& entry) {
+    if (entry.second.Home != &shelf) return false;
+    if (shelf.LastUsedFrame >= _frame - 1) _displaced.insert(entry.first);
+    return true;
+  });
 }
 
 }  // namespace lanternfall

@@ -5,6 +5,7 @@
 #include <future>
 #include <list>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "engine/core/math.h"
@@ -44,14 +45,14 @@ enum class Loading {
 };
 
 // Packs sprites and glyphs into one texture as they are first drawn, so that a whole frame is one batch.
-// Each page is cut into shelves. When they are full, those that have gone unused for longest are emptied.
+// When the pages are full, a new picture takes the place of those that have gone unused for longest.
 class Atlas {
  public:
   static constexpr int PageSize = 2048;
   static constexpr int PageCount = 4;
   static constexpr int LevelCount = 4;
 
-  explicit Atlas(AtlasBackend& backend);
+  explicit Atlas(AtlasBackend& backend) : _backend(backend) {}
 
   void BeginFrame(Loading loading);
 
@@ -65,12 +66,17 @@ class Atlas {
  private:
   using Key = uint64_t;
 
+  // A row of small pictures, or one large one.
   struct Shelf {
+    bool Overlaps(const Shelf& other) const;
+
     int Page = 0;
+    int Left = 0;
     int Top = 0;
+    int Width = 0;
     int Height = 0;
     int UsedWidth = 0;
-    int64_t LastUsedFrame = 0;  // 0 while it is empty.
+    int64_t LastUsedFrame = 0;
   };
 
   struct Entry {
@@ -89,6 +95,7 @@ class Atlas {
 
   // Cells are aligned to one pixel of the smallest level, so no level mixes two pictures.
   static constexpr int Grain = 1 << (LevelCount - 1);
+  static constexpr int TallestIcon = 192 + 2 * Grain;
   // How much a brisk frame decodes itself: a few milliseconds' worth.
   static constexpr float BriskPixelsPerFrame = 400 * 400;
   // Sprites come before these, by index, and glyphs after.
@@ -102,12 +109,15 @@ class Atlas {
   AtlasRegion Blank();
   Entry Store(const Cell& cell);
   Shelf& ShelfFor(int width, int height);
-  Shelf& MakeShelf(int height);
+  Shelf& MakeShelf(int width, int height, int firstPage, int lastPage);
+  Shelf FindStalestPlace(int page, int width, int height) const;
+  void Empty(const Shelf& shelf);
 
   AtlasBackend& _backend;
   std::unordered_map<Key, Entry> _entries;
-  std::list<Shelf> _shelves;  // They cover the pages, in order.
+  std::list<Shelf> _shelves;
   std::map<Key, std::future<Cell>> _arriving;
+  std::set<Key> _displaced;  // Lost their place while on show. They are loaded again at once, or they would blink.
   int64_t _frame = 1;
   float _pixelsToSpare = 0;
   int _evictions = 0;
