@@ -4,6 +4,7 @@
 #include "data/tables/tb_helper.h"
 #include "engine/templates/properties.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/audio/music_manager.h"
 #include "framework/pools/pool_manager.h"
@@ -110,7 +111,9 @@ Sequence UIHandBook::TurnLeaf(const Page& page, bool isOver) {
 
 // The later ones lie wholly under it, and each would be a screenful to draw.
 void UIHandBook::ShowLeavesUpTo(int lastTab) {
-  for (int tab = 0; tab < TabCount; ++tab) _tabPages[tab].Leaf->SetActive(tab <= lastTab);
+  for (int tab = 0; tab < TabCount; ++tab) {
+    _tabPages[tab].Leaf->GetOrAddComponent<lanternfall::CanvasGroup>().SetAlpha(tab <= lastTab ? 1 : 0);
+  }
 }
 
 void UIHandBook::RefreshRelicTab() { FillPage(Relic, ItemIdsByQuality(ItemType::Relic), HandBookItemType::Relic); }
