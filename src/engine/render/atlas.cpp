@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/log.h"
 
@@ -129,25 +130,30 @@ Atlas::Entry Atlas::Store(const Cell& cell) {
   return {{shelf.Page, {lowerLeft / float{PageSize}, upperRight / float{PageSize}}, size}, &shelf};
 }
 
-// Glyphs and icons keep to the first page. A few of them are always on show, and strewn over all the pages they
-// would leave no room that a large picture could take.
+// Shelves are short, since one picture in use keeps all its neighbours.
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-  if (height > TallestIcon) return MakeShelf(width, height, 1, PageCount - 1);
+  constexpr int ShelfWidth = 512;
+  constexpr int TallestShared = 128;
+  if (height > TallestShared) return MakeShelf(width, height);
 
   Shelf* best = nullptr;
   for (Shelf& shelf : _shelves) {
     const bool suits = shelf.Height >= height && shelf.Height <= 2 * height && shelf.UsedWidth + width <= shelf.Width;
     if (suits && (!best || shelf.Height < best->Height)) best = &shelf;
   }
-  return best ? *best : MakeShelf(PageSize, height, 0, 0);
+  return best ? *best : MakeShelf(std::max(width, ShelfWidth), height);
 }
 
-Atlas::Shelf& Atlas::MakeShelf(int width, int height, int firstPage, int lastPage) {
-  Shelf best{.LastUsedFrame = std::numeric_limits<int64_t>::max()};
-  for (int page = firstPage; page <= lastPage; ++page) {
-    const Shelf place = FindStalestPlace(page, width, height);
-    if (place.LastUsedFrame < best.LastUsedFrame) best = place;
-  }
+// Glyphs and icons keep to the first page while they can. Some are always on show, and strewn over all the pages
+// they would leave no room that a large picture could take.
+Atlas::Shelf& Atlas::MakeShelf(int width, int height) {
+  constexpr int TallestIcon = 192 + 2 * Grain;
+  std::array<Shelf, PageCount> places;
+  for (int page = 0; page < PageCount; ++page) places[page] = FindStalestPlace(page, width, height);
+  const Shelf best = std::ranges::min(places, {}, [&](const Shelf& place) {
+    const bool isAstray = (place.Page == 0) != (height <= TallestIcon);
+    return std::tuple(IsOnShow(place), !IsOnShow(place) && isAstray, place.LastUsedFrame);
+  });
 
   if (best.LastUsedFrame == _frame) ++_evictions;
   for (const Shelf& shelf : _shelves) {
@@ -169,9 +175,13 @@ Atlas::Shelf Atlas::FindStalestPlace(int page, int width, int height) const {
 
   Shelf best{.LastUsedFrame = std::numeric_limits<int64_t>::max()};
   for (const int top : tops) {
+    std::vector<Shelf> band;
+    std::ranges::copy_if(_shelves, std::back_inserter(band), [&](const Shelf& shelf) {
+      return shelf.Overlaps({page, 0, top, PageSize, height});
+    });
     for (const int left : lefts) {
       Shelf place{page, left, top, width, height};
-      for (const Shelf& shelf : _shelves) {
+      for (const Shelf& shelf : band) {
         if (shelf.Overlaps(place)) place.LastUsedFrame = std::max(place.LastUsedFrame, shelf.LastUsedFrame);
       }
       if (place.LastUsedFrame < best.LastUsedFrame) best = place;
@@ -180,10 +190,12 @@ Atlas::Shelf Atlas::FindStalestPlace(int page, int width, int height) const {
   return best;
 }
 
+bool Atlas::IsOnShow(const Shelf& shelf) const { return shelf.LastUsedFrame >= _frame - 1; }
+
 void Atlas::Empty(const Shelf& shelf) {
   std::erase_if(_entries, [&](const auto& entry) {
     if (entry.second.Home != &shelf) return false;
-    if (shelf.LastUsedFrame >= _frame - 1) _displaced.insert(entry.first);
+    if (IsOnShow(shelf)) _displaced.insert(entry.first);
     return true;
   });
 }

@@ -95,7 +95,6 @@ class Atlas {
 
   // Cells are aligned to one pixel of the smallest level, so no level mixes two pictures.
   static constexpr int Grain = 1 << (LevelCount - 1);
-  static constexpr int TallestIcon = 192 + 2 * Grain;
   // How much a brisk frame decodes itself: a few milliseconds' worth.
   static constexpr float BriskPixelsPerFrame = 400 * 400;
   // Sprites come before these, by index, and glyphs after.
@@ -109,8 +108,9 @@ class Atlas {
   AtlasRegion Blank();
   Entry Store(const Cell& cell);
   Shelf& ShelfFor(int width, int height);
-  Shelf& MakeShelf(int width, int height, int firstPage, int lastPage);
+  Shelf& MakeShelf(int width, int height);
   Shelf FindStalestPlace(int page, int width, int height) const;
+  bool IsOnShow(const Shelf& shelf) const;
   void Empty(const Shelf& shelf);
 
   AtlasBackend& _backend;
