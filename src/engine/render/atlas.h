@@ -95,8 +95,8 @@ class Atlas {
 
   // Cells are aligned to one pixel of the smallest level, so no level mixes two pictures.
   static constexpr int Grain = 1 << (LevelCount - 1);
-  // How much a brisk frame decodes itself: a few milliseconds' worth.
-  static constexpr float BriskPixelsPerFrame = 400 * 400;
+  // How much a brisk frame decodes itself: a couple of milliseconds' worth.
+  static constexpr float BriskPixelsPerFrame = 256 * 256;
   // Sprites come before these, by index, and glyphs after.
   static constexpr Key WhiteKey = Key{1} << 31;
   static constexpr Key BlankKey = WhiteKey + 1;
