@@ -48,7 +48,8 @@ Figures MeasureScreenChanges(const DriverOptions& options) {
   }
   return {{"frames", frames.Milliseconds.size()},
           {"slowestMs", ToHundredths(Percentile(frames.Milliseconds, 1))},
-          {"slowestMsByPanel", slowest}};
+          {"slowestMsByPanel", slowest},
+          {"peakMb", ToHundredths(PeakResidentMegabytes())}};
 }
 
 Figures MeasureMemory(const DriverOptions& options) {
