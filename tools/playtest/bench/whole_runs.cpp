@@ -62,7 +62,10 @@ Figures MeasureMemory(const DriverOptions& options) {
   const auto drawIfNew = [&] {
     std::vector<std::string> shown = ShownWindowNames();
     shown.push_back(CurrentPanelName());
-    if (std::exchange(drawn, shown) != shown) driver.Host().Screen().Capture();
+    if (std::exchange(drawn, shown) == shown) return;
+    // As in a window, what is large loads in the background. The capture waits for it.
+    driver.Host().Screen().Renderer().DrawFrame(Loading::Brisk);
+    driver.Host().Screen().Capture();
   };
 
   Figures afterRuns = Figures::array();
