@@ -2,7 +2,7 @@
 
 #include "data/tables/tb_helper.h"
 #include "engine/templates/properties.h"
-#include "engine/tween/tweens.h"
+#include "screens/common/motions.h"
 #include "ui_framework/window_manager/view_deck.h"
 #include "windows/item_info/window_item_info.h"
 
@@ -24,8 +24,7 @@ void ExpRewardBtn::Init() {
     _rewardName->SetText(TBHelper::GetEventTitile(Data().Id));
   }
   _card->Wobble();
-  GetNode().SetScale(0);
-  TweenScale(this, 1, 0.3f).SetEase(Ease::OutBack).SetDelay(Data().ShowDelayTime);
+  PopIn(this, 0.3f).SetDelay(Data().ShowDelayTime);
 }
 
 void ExpRewardBtn::OnBtnClick() {

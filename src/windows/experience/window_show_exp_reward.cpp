@@ -4,14 +4,14 @@
 #include "engine/templates/properties.h"
 #include "engine/tween/tweens.h"
 #include "framework/pools/pool_manager.h"
+#include "screens/common/motions.h"
 
 namespace lanternfall {
 
 void PopInExitButton(Node& button, float duration) {
   constexpr float RestScale = 2;
   button.SetActive(true);
-  button.SetScale(0);
-  TweenScale(button, RestScale, duration).SetEase(Ease::OutBack);
+  PopIn(button, duration, RestScale);
 }
 
 void WindowShowExpReward::Describe(Properties& properties) {

@@ -127,6 +127,21 @@ GalleryScenes NodeScenes() {
       {"UIRelicUpgrade-empty", VisitNode<NodeType::Upgrade>},
       {"WindowSelectRelic", OpenRelicChoice},
       {"UISpoils", VisitSpoils},
+      {"UISpoils-doubled",
+       [](Driver& driver) {
+         OpenRun(driver);
+         OpenSpoils(driver, {{10001, 146},
+                             {11001, 1},
+                             {11002, 1},
+                             {11003, 1},
+                             {11004, 1},
+                             {11005, 1},
+                             {11006, 1},
+                             {12001, 2},
+                             {12002, 2},
+                             {12004, 4}});
+         driver.Wait(2);
+       }},
       {"UISpoils-empty",
        [](Driver& driver) {
          VisitSpoils(driver);
@@ -138,6 +153,7 @@ GalleryScenes NodeScenes() {
          PressAndWatch(driver, "ItemBtn", "ItemCom");
        }},
       {"WindowItemInfo", [](Driver& driver) { ShowItemInfo(driver, {.ItemId = LevelManager::DefaultRelicId}); }},
+      {"WindowItemInfo-downgraded", [](Driver& driver) { ShowItemInfo(driver, {.ItemId = 12001, .IsSealed = true}); }},
       {"WindowItemInfo-handbook",
        [](Driver& driver) {
          ShowItemInfo(driver, {.ItemId = WordiestRelicId, .IsHandbook = true});
