@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "data/save/save_manager.h"
+#include "play/keep_alive.h"
 #include "play/play_test.h"
 #include "playtest/bot/bot_mode.h"
 
@@ -44,7 +45,8 @@ std::vector<std::string> PlayAndCopy(const std::string& archive, bool isEndless)
   CopyingFiles files(data.Path(), archive);
   const LevelManager& level = LevelManager::Instance();
   EXPECT_TRUE(Bot(driver, 5, {.IsEndless = isEndless}).PlayUntil([&] {
-    return CurrentPanelName() == "UIResult" || (level.IsEndlessMode() && level.EndlessMapId() > 5);
+    return KeepAlive() &&
+           (isEndless ? level.IsEndlessMode() && level.EndlessMapId() > 5 : CurrentPanelName() == "UIResult");
   }));
   return files.Copies;
 }
@@ -70,7 +72,7 @@ using Interruption = testing::TestWithParam<bool>;
 TEST_P(Interruption, TheGameGoesOnFromAnyWriteAndTheAccountNeverGoesBack) {
   const TemporaryFolder archive;
   const std::vector<std::string> copies = PlayAndCopy(archive.Path(), GetParam());
-  ASSERT_GT(copies.size(), 20u);
+  ASSERT_GT(copies.size(), 80u);
   RecordProperty("copies", static_cast<int>(copies.size()));
 
   std::tuple<int, int, int> reached;

@@ -1,4 +1,5 @@
 #include "data/save/save_manager.h"
+#include "play/keep_alive.h"
 #include "play/play_test.h"
 #include "playtest/bot/bot_mode.h"
 #include "playtest/bot/mine_solver.h"
@@ -11,14 +12,7 @@ using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
-class WholeGame : public PlayTest {
- protected:
-  // So that the test is about the road, and not about the luck of a guess.
-  static bool KeepAlive() {
-    if (Level().HasRunInProgress() && !Level().IsDead() && Level().PlayerShield() < 10) Level().AddShield(10);
-    return true;
-  }
-};
+using WholeGame = PlayTest;
 
 TEST_F(WholeGame, FromTheFirstLaunchThroughTheLastBossAndBackToTheMenu) {
   Bot bot(_driver, 1);
