@@ -1,25 +1,10 @@
 #pragma once
 
-#include "data/tables/tb_helper.h"
-#include "effects/relics/relic_base.h"
-#include "effects/relics/relic_hooks.h"
-#include "run/level_manager.h"
+#include "effects/relics/purse_relic.h"
 
 namespace lanternfall {
 
 // A purse of coins, paid once.
-class Relic_11028 final : public RelicBase, public IOnRelicObtained {
- public:
-  static constexpr int Id = 11028;
-  static constexpr int CoinReward = 30;
-
-  int RelicId() const override { return Id; }
-  bool PersistObtainedApplication() const override { return true; }
-
-  void OnObtained() override {
-    LevelManager::Instance().AddItem(TBHelper::GetCoinItemId(), CoinReward);
-    BroadcastTriggered();
-  }
-};
+class Relic_11028 final : public PurseRelic<11028, 30> {};
 
 }  // namespace lanternfall
