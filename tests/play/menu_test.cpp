@@ -51,6 +51,20 @@ TEST_F(Menu, SettingsTakeEffectAtOnceAndSurviveARestart) {
   EXPECT_EQ(SaveManager::Instance().GameSettingData()->HealthValueDisplayMode, HealthValueDisplayMode::Flat);
 }
 
+// The labels round the hundredfold volume, in single precision, half to even.
+TEST_F(Menu, VolumeLabelsRoundHalfToEven) {
+  OpenMainMenu(_driver);
+  for (const auto& [music, sound, musicLabel, soundLabel] :
+       {std::tuple(0.125f, 0.145f, "12%", "14%"), std::tuple(0.015f, 0.345f, "2%", "34%")}) {
+    MusicManager::Instance().SetMusicVolume(music);
+    MusicManager::Instance().SetSoundVolume(sound);
+    Press("@SettingBtn");
+    EXPECT_TRUE(Shows(musicLabel)) << music;
+    EXPECT_TRUE(Shows(soundLabel)) << sound;
+    Press("Mask");
+  }
+}
+
 TEST_F(Menu, GivingUpASavedRunAndQuittingBothAskFirst) {
   OpenRun(_driver);
   const int seed = Level().RunSeed();

@@ -20,7 +20,8 @@ class UIlogin final : public UIComponent<UIloginData, PanelLayer> {
   Task<> OnCreate() override;
   Task<> OnRefresh() override { return TryLoginWithCachedAccount(); }
   void OnShow() override;
-  void OnHide() override { _title0->StopRoutines(); }
+  // The shake is a tween of the title's own, not a routine.
+  void OnHide() override { _title0->EndOwnedWorkBelow(); }
 
   Task<> TryLoginWithCachedAccount();
   Task<> OnClickTaptapLogin();
