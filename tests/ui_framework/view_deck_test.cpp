@@ -250,6 +250,13 @@ TEST_F(Deck, OverlappingShowsOfAClassLeaveOneInstance) {
   EXPECT_EQ(ViewDeck::GetLayerTransform(UIType::Of<Dialog>())->ChildCount(), 1);
 }
 
+TEST_F(Deck, WindowsDrawAbovePanelsWhicheverCameFirst) {
+  ViewDeck::Show<Dialog>();
+  ViewDeck::Show<Menu>();
+  EXPECT_LT(ViewDeck::GetLayerTransform(UIType::Of<Menu>())->SiblingIndex(),
+            ViewDeck::GetLayerTransform(UIType::Of<Dialog>())->SiblingIndex());
+}
+
 TEST_F(Deck, ADyingObjectLeavesItsParentButKeepsItsChildren) {
   const Handle<Hud> hud = ViewDeck::Show<Hud>().Result();
   ViewDeck::Destroy(hud->Children()[1]->GetNode());
