@@ -106,9 +106,11 @@ class LevelManager final : public SingletonManager<LevelManager> {
   int CompletedRunCount() const;
   int CurrentExperienceLevel() const;
   void ApplyRunSettlementExperience();
-  const ExperienceSettlementResult& LastExperienceSettlement() const { return _lastExperienceSettlement; }
+  // An empty result until the first run ends.
+  const ExperienceSettlementResult& LastExperienceSettlement() const;
   void SetLastExperienceSettlement(const ExperienceSettlementResult& result) { _lastExperienceSettlement = result; }
-  int LastSettlementExperienceLevelBefore() const { return _lastExperienceSettlement.BeforeLevel; }
+  // The account's level now when no run has ended yet.
+  int LastSettlementExperienceLevelBefore() const;
 
   // ---- Lifecycle
 
@@ -493,7 +495,7 @@ class LevelManager final : public SingletonManager<LevelManager> {
 
   GameRunMode _currentRunMode = GameRunMode::Normal;
   RunSettlementState _currentRunSummary;  // Copied into the record at every save.
-  ExperienceSettlementResult _lastExperienceSettlement;
+  std::optional<ExperienceSettlementResult> _lastExperienceSettlement;
   int _uiExitBlockCount = 0;
 
   Handle<lanternfall::MapCreator> _mapCreator;

@@ -68,16 +68,25 @@ int LevelManager::CompletedRunCount() const { return Account().CompletedRunCount
 
 int LevelManager::CurrentExperienceLevel() const { return Account().ExperienceLevel; }
 
+const ExperienceSettlementResult& LevelManager::LastExperienceSettlement() const {
+  static const ExperienceSettlementResult None;
+  return _lastExperienceSettlement ? *_lastExperienceSettlement : None;
+}
+
+int LevelManager::LastSettlementExperienceLevelBefore() const {
+  return _lastExperienceSettlement ? _lastExperienceSettlement->BeforeLevel : CurrentExperienceLevel();
+}
+
 void LevelManager::ApplyRunSettlementExperience() {
   GameSaveData& account = Account();
   if (IsEndlessMode()) {
     _lastExperienceSettlement = SettleExperience(account.ExperienceTotalExp, {});
     return;
   }
-  _lastExperienceSettlement =
-      SettleExperience(account.ExperienceTotalExp, CalculateRunSettlementExperience(_currentRunSummary));
-  account.ExperienceTotalExp = _lastExperienceSettlement.AfterTotalExp;
-  account.ExperienceLevel = _lastExperienceSettlement.AfterLevel;
+  const ExperienceSettlementResult& settlement = _lastExperienceSettlement.emplace(
+      SettleExperience(account.ExperienceTotalExp, CalculateRunSettlementExperience(_currentRunSummary)));
+  account.ExperienceTotalExp = settlement.AfterTotalExp;
+  account.ExperienceLevel = settlement.AfterLevel;
 }
 
 void LevelManager::RecordFinishedRun(bool isRunCompleted) {

@@ -1,4 +1,6 @@
 #include "board/debuffs/buff_manager.h"
+#include "data/tables/tb_helper.h"
+#include "run/endless/endless_trial_manager.h"
 #include "support/rules_test.h"
 
 namespace lanternfall {
@@ -81,6 +83,32 @@ TEST_F(RunAnalyticsTest, GiftsPurchasesAndVideosAreReportedOnlyWhenTheyHappen) {
   const int uses = Level().GetAdPlacementMaxCount(Placement);
   for (int i = 0; i <= uses; ++i) EXPECT_EQ(Level().CompleteAdRefreshShopAfterTip(Placement), i < uses);
   EXPECT_EQ(_events.Take(), std::vector<std::string>(uses, R"(WatchAd {"#ad_placement_v2":"NormalRefreshShop"})"));
+}
+
+TEST_F(RunAnalyticsTest, AnEndlessRunReportsItsStartContinuationTrialsAndEnd) {
+  Level().StartNewEndlessRun(true, false);
+  const int marks = Level().PurificationMarkCount();
+  Restart();
+  Level().PrepareContinueEndlessRun();
+  const int trialId = Level().CurrentEndlessSaveData()->TrialSlots.at(0).TrialId;
+  Level().SetEndlessMapId(3);
+  EndlessTrialManager::Instance().TryCompleteTrialForAd(1);
+  const int marksAfterTrial = marks + TBHelper::GetEndlessTrial(trialId).RewardCount;
+  EnterCursedBattle();
+  Level().GameLose();
+
+  EXPECT_THAT(
+      _events.Take(),
+      ElementsAre(
+          fmt::format(R"(StartEndlessRun {{"#endless_map_id_v2":1,"#purification_mark_count_v2":{}}})", marks),
+          fmt::format(R"(ContinueEndlessRun {{"#endless_map_id_v2":1,"#purification_mark_count_v2":{}}})", marks),
+          fmt::format(R"(CompleteEndlessTrial {{"#trial_id_v2":{},"#start_endless_map_id_v2":1,)"
+                      R"("#complete_endless_map_id_v2":3,"#used_map_count_v2":2}})",
+                      trialId),
+          R"(EliteLevelLose {"#buffs_v3":"70012,70010"})",
+          fmt::format(R"(EndlessGameOver {{"#endless_map_id_v2":3,"#purification_mark_count_v2":{},)"
+                      R"("#suffering_ids_v3":"","#purified_suffering_ids_v3":"","#purify_ids_v3":""}})",
+                      marksAfterTrial)));
 }
 
 }  // namespace

@@ -272,6 +272,17 @@ TEST_F(LifecycleTest, ExperienceIsCappedPerPartAndCutFromTheLastPart) {
   EXPECT_EQ(cut.CoinExp + cut.RunCompletedExp, 0);
 }
 
+TEST_F(LifecycleTest, UntilARunEndsTheLevelBeforeSettlingIsTheAccountsOwn) {
+  Account().ExperienceTotalExp = 0;
+  Account().ExperienceLevel = 3;
+  ASSERT_NE(CalculateExperienceLevel(0), 3);
+  EXPECT_EQ(Level().LastSettlementExperienceLevelBefore(), 3);
+  StartRun();
+  EnterBattle();
+  Level().GameLose();
+  EXPECT_EQ(Level().LastSettlementExperienceLevelBefore(), CalculateExperienceLevel(0));
+}
+
 }  // namespace
 
 }  // namespace lanternfall

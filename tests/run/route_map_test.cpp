@@ -48,6 +48,56 @@ TEST(LevelSeedTest, FoldsInOrderAndWraps) {
   EXPECT_EQ(BuildSeed({2147483647}), -2147483122);
 }
 
+std::vector<int> FirstDraws(RandomStream&& random) { return {random.NextRaw(), random.NextRaw(), random.NextRaw()}; }
+std::vector<int> DrawsOf(int seed) { return FirstDraws(SeededRandom(seed)); }
+
+// A continued run draws its choices again from these streams, so none may change what it folds or in what order.
+TEST_F(RouteMapTest, EachStreamFoldsTheSeedItsUseTheMapAndItsValuesInOrder) {
+  constexpr int Seed = 987654321;
+  constexpr int Map = 3;
+  StartRun();
+  LevelManager& level = Level();
+  level.SetRunSeed(0);
+  const std::vector<int> drawn = FirstDraws(level.CreateInitialRewardRandom());
+  ASSERT_NE(level.RunSeed(), 0) << "a record without a seed gets one on its first draw";
+  EXPECT_EQ(drawn, DrawsOf(BuildSeed({level.RunSeed(), 6, 1})));
+
+  level.SetRunSeed(Seed);
+  level.SetCurrentMapId(Map);
+  EXPECT_EQ(FirstDraws(level.CreateNewRouteActiveNodeRandom(LevelSeedUsage::SpoilsEntry)),
+            DrawsOf(BuildSeed({Seed, 4, Map, -1, 1})));
+  EXPECT_EQ(FirstDraws(level.CreateNewRouteMapRandom()), DrawsOf(BuildSeed({Seed, 1, Map})));
+  EXPECT_EQ(FirstDraws(level.CreateShopRefreshRandom(2)), DrawsOf(BuildSeed({Seed, 2, Map, 2})));
+  EXPECT_EQ(FirstDraws(level.CreateShopReplacementRandom(2, 11005, 1)),
+            DrawsOf(BuildSeed({Seed, 9, Map, 2, 11005, 1})));
+  EXPECT_EQ(FirstDraws(level.CreateShopSlotExpansionRandom(2, ItemType::Consumable, 4, 11040)),
+            DrawsOf(BuildSeed({Seed, 18, Map, 2, 3, 4, 11040})));
+  EXPECT_EQ(FirstDraws(level.CreateNewRouteInfoRevealRandom(11035)), DrawsOf(BuildSeed({Seed, 11, Map, 11035})));
+  EXPECT_EQ(FirstDraws(level.CreateExtraRewardEliteNodeRandom(11039)), DrawsOf(BuildSeed({Seed, 12, Map, 11039})));
+  EXPECT_EQ(FirstDraws(level.CreateItemNewRouteInfoRevealRandom(12007)), DrawsOf(BuildSeed({Seed, 19, Map, 12007})));
+  EXPECT_EQ(FirstDraws(level.CreateItemCopyConsumableRandom(12008, 2, 77)),
+            DrawsOf(BuildSeed({Seed, 20, Map, 12008, 2, 77})));
+  EXPECT_EQ(FirstDraws(level.CreateNewRouteEventRandom(LevelSeedUsage::EventOption, 6)),
+            DrawsOf(BuildSeed({Seed, 16, Map, 6, 7})));
+
+  const int chest = NodeOfType(NodeType::Chest);
+  level.SetActiveNewRouteNode(chest);
+  EXPECT_EQ(FirstDraws(level.CreateNewRouteActiveNodeRandom(LevelSeedUsage::ChestEntry)),
+            DrawsOf(BuildSeed({Seed, 3, Map, chest, 3})));
+  EXPECT_EQ(FirstDraws(level.CreateNewRouteEventRandom(LevelSeedUsage::EventEffect, chest)),
+            DrawsOf(BuildSeed({Seed, 17, Map, chest, 7})));
+  EXPECT_EQ(FirstDraws(level.CreateDoubleSpoilsAdRandom(-5)), DrawsOf(BuildSeed({Seed, 24, Map, chest, 3, -5})));
+
+  level.StartNewEndlessRun();
+  level.SetRunSeed(Seed);
+  level.SetEndlessMapId(6);
+  EXPECT_EQ(level.CurrentEndlessSaveData()->EndlessRunSeed, Seed);
+  EXPECT_EQ(FirstDraws(level.CreateEndlessBossRandom()), DrawsOf(BuildSeed({Seed, 23, 6})));
+  EXPECT_EQ(FirstDraws(level.CreateEndlessSufferingGroupRandom()), DrawsOf(BuildSeed({Seed, 21, 6})));
+  EXPECT_EQ(FirstDraws(level.CreateEndlessSufferingGroupRandom(2)), DrawsOf(BuildSeed({Seed, 21, 6, 2})));
+  EXPECT_EQ(FirstDraws(level.CreateEndlessTrialSlotRandom(2, 3)), DrawsOf(BuildSeed({Seed, 22, 6, 2, 3})));
+}
+
 // Saved runs are rebuilt from their seeds, so this map must never change.
 TEST_F(RouteMapTest, AKnownSeedGivesAKnownMap) {
   const auto entry = [](int type, int min, int max, int priority) {
