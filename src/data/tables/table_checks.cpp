@@ -141,7 +141,7 @@ void CheckFixedRows(const Tables& tables) {
 
 void CheckSettingsAndExperience(const Tables& tables) {
   ForEachRow(tables.TBCommonSetting, [&](const auto& check, const TB_CommonSetting& setting) {
-    if (setting.ID <= LastCommonSettingId) check.NotNegative(setting.Value1, "Value1");
+    if (setting.ID >= 1 && setting.ID <= LastCommonSettingId) check.NotNegative(setting.Value1, "Value1");
   });
   ForEachRow(tables.TBExperienceFactor, [&](const auto& check, const TB_ExperienceFactor& factor) {
     check.NotNegative(factor.ExpPerUnit, "ExpPerUnit");
