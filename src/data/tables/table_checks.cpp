@@ -26,6 +26,8 @@ constexpr int MaxDifficultyLevel = 8;
 constexpr int SpoilTierCount = 3;  // normal, elite and boss battles
 constexpr int LastCommonSettingId = 27;
 constexpr int TrialSlotCountSetting = 12;
+constexpr int FirstResourceItemId = 10001;  // coins, health and the other counted resources
+constexpr int LastResourceItemId = 10008;
 constexpr std::array InitialRewardRows = {1, 2};
 constexpr std::array FixedDialogueStarts = {KeyPair{60001, 600011}, KeyPair{60003, 600031}};
 
@@ -119,6 +121,7 @@ void ForEachRow(const Table& table, Visit&& visit) {
 void CheckFixedRows(const Tables& tables) {
   for (int id = 1; id <= LastCommonSettingId; ++id) RequireRow(tables.TBCommonSetting, id);
   for (const int id : InitialRewardRows) RequireRow(tables.TBInitialReward, id);
+  for (int id = FirstResourceItemId; id <= LastResourceItemId; ++id) RequireRow(tables.TBItem, id);
   for (int type = 0; type <= static_cast<int>(FactorType::RunCompleted); ++type) {
     RequireRow(tables.TBExperienceFactor, static_cast<FactorType>(type));
   }
