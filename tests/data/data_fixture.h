@@ -17,10 +17,10 @@ inline void LoadOnlyTables(const std::map<std::string, std::string>& texts) {
   TBManager::Load([&](const std::string& file) { return texts.contains(file) ? texts.at(file) : "[]"; });
 }
 
-// Starts with the tables that ship with the game.
+// Starts with the tables that ship with the game, checked as at launch.
 class ShippedTablesTest : public EngineTest {
  protected:
-  ShippedTablesTest() { TBManager::Load(); }
+  ShippedTablesTest() { TBManager::Load(TBManager::ReadShippedFile, TBManager::Check::Content); }
 };
 
 }  // namespace lanternfall

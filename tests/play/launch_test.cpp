@@ -11,6 +11,7 @@ TEST(LaunchTest, ADamagedAssetStopsTheLaunchWithAMessageThatNamesIt) {
   };
   for (const auto& [file, text, message] : {
            Case{"Tables/tbicon.json", R"([{"ID": 1}])", "tbicon.json"},
+           Case{"Tables/tbicon.json", "[]", "tbitem.json"},
            Case{"Config/Services.json", "{", "Config/Services.json"},
            Case{"Scenes/Main.xml", "<Node/>", "Scenes/Main.xml:1"},
            Case{"Prefabs/UI/PanelLayer/UIShop/UIShop.xml", "<Node>\n<Imag/></Node>", "UIShop.xml:2"},

@@ -1,3 +1,4 @@
+#include "data/tables/tb_manager.h"
 #include "run/dialogue/dialogue_manager.h"
 #include "support/rules_test.h"
 
@@ -8,7 +9,9 @@ class DialogueTest : public RulesTest {
  protected:
   static DialogueManager& Dialogue() { return DialogueManager::Instance(); }
 
+  // The launch would refuse these tables, so they are loaded after it: the dialogue still stops safely on them.
   void SetUp() override {
+    RulesTest::SetUp();
     const auto node = [](int dialogueId, int nodeId, DialogueNodeType type, int next, int optionId,
                          const char* events) {
       return fmt::format(R"({{"DialogueId": {}, "NodeId": {}, "NodeType": {}, "NextNodeId": {}, "OptionId": {},
@@ -23,7 +26,7 @@ class DialogueTest : public RulesTest {
     PutResource("Tables/tbdialogueoption.json", R"([
       {"OptionId": 1, "OptionNodeId": 1, "SortOrder": 2, "Text": "stay", "NextDialogId": 0, "NextNodeId": 3, "OnSelectedEventIds": []},
       {"OptionId": 1, "OptionNodeId": 2, "SortOrder": 1, "Text": "jump", "NextDialogId": 2, "NextNodeId": 3, "OnSelectedEventIds": [1]}])");
-    RulesTest::SetUp();
+    TBManager::Load();
   }
 };
 

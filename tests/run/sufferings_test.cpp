@@ -35,10 +35,12 @@ class SufferingsTest : public EndlessTest {
           fmt::format(R"("Name": "", "Content": "", "Param1": {}, "Param2": {})", row.Param1, row.Param2);
       sufferings.push_back(fmt::format(R"({{"SufferingId": {0}, "GainId": {0}, "Cost": 0, "SufferingType": {1}, {2}}})",
                                        id, row.IsPurified ? 0 : row.Type, common));
-      purifications.push_back(fmt::format(R"({{"PurifyId": {}, "PurifyType": {}, {}}})", id, row.Type, common));
+      purifications.push_back(
+          fmt::format(R"({{"PurifyId": {}, "PurifyType": {}, {}}})", id, row.IsPurified ? row.Type : 0, common));
     }
     PutTable("tbsuffering", fmt::to_string(fmt::join(sufferings, ",")));
     PutTable("tbpurifysuffering", fmt::to_string(fmt::join(purifications, ",")));
+    PutTable("tbsufferinggroup", "");  // The shipped groups hold the shipped sufferings.
     Restart();
     StartEndlessRun();
   }

@@ -2,13 +2,16 @@
 
 #include <stdexcept>
 
+#include "data/tables/table_checks.h"
 #include "data/tables/table_indexes.h"
 #include "engine/resources/resources.h"
 
 namespace lanternfall {
 
 struct TBManager::Content {
-  explicit Content(const TableLoader& loader) : Rows(Tables::Load(loader)), Indexes(Rows) {}
+  Content(const TableLoader& loader, Check check) : Rows(Tables::Load(loader)), Indexes(Rows) {
+    if (check == Check::Content) CheckTableContent(Rows);
+  }
 
   lanternfall::Tables Rows;
   TableIndexes Indexes;
@@ -18,14 +21,15 @@ std::unique_ptr<const TBManager::Content> TBManager::_content;
 
 void TBManager::Initialize() {
   SingletonManager::Initialize();
-  Load();
+  // The game reads its tables only as it plays, so whatever it could not use must stop it now.
+  Load(ReadShippedFile, Check::Content);
 }
 
-void TBManager::Load(const TableLoader& loader) {
+void TBManager::Load(const TableLoader& loader, Check check) {
   _content.reset();
   _loadError.clear();
   try {
-    _content = std::make_unique<const Content>(loader);
+    _content = std::make_unique<const Content>(loader, check);
   } catch (const TableFormatException& error) {
     _loadError = error.what();
     throw;

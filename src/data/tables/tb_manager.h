@@ -15,8 +15,11 @@ class TBManager final : public SingletonManager<TBManager> {
  public:
   void Initialize() override;
 
+  // What a load checks beyond the form of each file. Tests that load only a few tables check their form alone.
+  enum class Check { FormOnly, Content };
+
   // Replaces the tables. A fault throws TableFormatException and leaves none loaded.
-  static void Load(const TableLoader& loader = ReadShippedFile);
+  static void Load(const TableLoader& loader = ReadShippedFile, Check check = Check::FormOnly);
   static std::string ReadShippedFile(const std::string& file);
 
   // Null before a load and after a failed one.
