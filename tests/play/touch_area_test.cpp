@@ -100,8 +100,8 @@ TEST_P(GalleryTouch, ControlsUnderTheHudStayClearOfIt) {
   }
 }
 
-// Seven goods in one row leave each card 117 units of the shelf, and the prices on their tags 27. A second row would
-// need a taller stall, so until it has one they are held to what one row gives.
+// Seven goods in one row leave each card 117 units of the shelf and set its price at 27. A second row would need a
+// taller stall, so until it has one the prices are held to what one row gives.
 constexpr float LeastCrowdedPrice = 27;
 
 TEST_P(GalleryTouch, TextsAreBigEnoughToRead) {
@@ -111,7 +111,8 @@ TEST_P(GalleryTouch, TextsAreBigEnoughToRead) {
     const float size = text->FontSize() * Length(text->GetNode().GlobalTransform().YAxis);
     // A caption keeps to a line; a text that its box wraps onto more is read as body text.
     const bool isBody = text->GetNode().Size().x > 0 && text->ContentSize().y > 1.8f * text->FontSize();
-    const bool isCrowdedPrice = isCrowdedShop && OwnerOf(text->GetNode()) == "ItemCom";
+    const bool isCrowdedPrice =
+        isCrowdedShop && OwnerOf(text->GetNode()) == "ItemCom" && text->GetNode().Name() == "Amount";
     EXPECT_GE(size, isBody           ? LeastBody
                     : isCrowdedPrice ? LeastCrowdedPrice
                                      : LeastCaption)
