@@ -66,6 +66,22 @@ TEST_F(TemplateFiles, AGridFillsRowByRowAndGrowsWithItsContent) {
   EXPECT_EQ(grid.Child(2).Position(), Vector2(0, -60));
 }
 
+TEST_F(TemplateFiles, ARowThatFitsItsContentNarrowsItsGapsToFitItsParent) {
+  Node& parent = Build(R"(<Node size="340 100">
+    <RowLayout spacing="30" fitContent="true" squeeze="true"><Node size="100"/><Node size="100"/><Node size="100"/></RowLayout>
+  </Node>)");
+  Node& row = parent.Child(0);
+  RunFrames();
+  EXPECT_EQ(row.Size().x, 340);
+  EXPECT_EQ(row.Child(2).Position(), Vector2(120, 0));
+
+  // Past gaps of nothing it runs over, for a scale to take up.
+  row.Child(0).SetSizeDelta({200, 100});
+  RunFrames();
+  EXPECT_EQ(row.Size().x, 400);
+  EXPECT_EQ(row.Child(2).Position(), Vector2(150, 0));
+}
+
 TEST_F(TemplateFiles, ABrokenTemplateIsRefusedWithItsFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(<Imag/>)", "unknown element"},

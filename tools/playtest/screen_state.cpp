@@ -1,5 +1,6 @@
 #include "playtest/screen_state.h"
 
+#include <limits>
 #include <optional>
 
 #include "engine/input/input.h"
@@ -51,7 +52,47 @@ std::optional<glm::ivec2> FindPixelThatPresses(const Node& target, const Node& p
   return std::nullopt;
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {{std::min(a.Min.x, b.Min.x), std::min(a.Min.y, b.Min.y)},
+          {std::max(a.Max.x, b.Max.x), std::max(a.Max.y, b.Max.y)}};
+}
+
+// The bounds, in the outer frame, of a rectangle in the inner one.
+Rect Bounds(const Affine& frame, const Rect& rect) {
+  const Vector2 corners[] = {rect.Min, rect.Max, {rect.Min.x, rect.Max.y}, {rect.Max.x, rect.Min.y}};
+  Rect bounds{frame.Apply(corners[0]), frame.Apply(corners[0])};
+  for (const Vector2& corner : corners) {
+    const Vector2 point = frame.Apply(corner);
+    bounds = {{std::min(bounds.Min.x, point.x), std::min(bounds.Min.y, point.y)},
+              {std::max(bounds.Max.x, point.x), std::max(bounds.Max.y, point.y)}};
+  }
+  return bounds;
+}
+
+// As the touches find them: a mask cuts off what lies under it, and a part that takes presses itself is a control of
+// its own.
+Rect TouchAreaOf(const Node& part, const Rect& mask) {
+  if (!part.IsActiveSelf()) return {};
+  Rect area;
+  const Graphic* graphic = part.GetGraphic();
+  if (graphic && graphic->IsTouchable()) area = Bounds(part.GlobalTransform(), graphic->TouchRect()).Intersection(mask);
+  const Rect inner =
+      graphic && graphic->ClipsChildren() ? mask.Intersection(Bounds(part.GlobalTransform(), part.LocalRect())) : mask;
+  for (const auto& child : part.Children()) {
+    if (!TakesPresses(*child)) area = Union(area, TouchAreaOf(*child, inner));
+  }
+  return area;
+}
+
 }  // namespace
+
+Rect TouchArea(const Node& control) {
+  const Rect everywhere{Vector2(std::numeric_limits<float>::lowest()), Vector2(std::numeric_limits<float>::max())};
+  const Rect area = TouchAreaOf(control, everywhere);
+  return area.IsEmpty() ? Rect{} : area;
+}
 
 std::vector<ReachableButton> ReachableButtons(Node& within) {
   std::vector<ReachableButton> buttons;

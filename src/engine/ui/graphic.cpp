@@ -4,10 +4,11 @@
 
 namespace lanternfall {
 
-bool Graphic::Catches(Vector2 point) const {
-  if (!_isTouchable) return false;
+bool Graphic::Catches(Vector2 point) const { return _isTouchable && TouchRect().Contains(point); }
+
+Rect Graphic::TouchRect() const {
   const Rect rect = GetNode().LocalRect();
-  return Rect{rect.Min - _touchPadding, rect.Max + _touchPadding}.Contains(point);
+  return {rect.Min - _touchPadding, rect.Max + _touchPadding};
 }
 
 void Graphic::Describe(Properties& properties) {

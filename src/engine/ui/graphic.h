@@ -25,6 +25,8 @@ class Graphic : public Component {
   void SetTouchable(bool isTouchable) { _isTouchable = isTouchable; }
   // Whether a touch at this point of the node's frame lands here. The colour's alpha plays no part.
   virtual bool Catches(Vector2 point) const;
+  // Where in the node's frame a touch may land: its rectangle, widened by any padding.
+  Rect TouchRect() const;
 
   virtual void Draw(DrawContext& context) const = 0;
 

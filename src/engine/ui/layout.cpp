@@ -41,7 +41,14 @@ void LineLayout::UpdateLayout() {
   }
 
   float gap = _spacing[_axis];
-  if (_squeezes && gapCount > 0) gap = std::min(gap, (GetNode().Size()[_axis] - total[_axis]) / gapCount);
+  if (_squeezes && gapCount > 0) {
+    // A line that takes its size from its children narrows its gaps to fit its parent, but never overlaps them.
+    const Node* parent = GetNode().Parent();
+    const bool fitsParent = FitsContent() && parent;
+    const float room = fitsParent ? parent->Size()[_axis] : GetNode().Size()[_axis];
+    gap = std::min(gap, (room - total[_axis]) / gapCount);
+    if (fitsParent) gap = std::max(gap, 0.0f);
+  }
   total[_axis] += gap * std::max(gapCount, 0.0f);
 
   const Rect block = Place(total, _axis == 0, _axis == 1);

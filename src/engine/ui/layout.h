@@ -14,6 +14,7 @@ class Layout : public Component {
   // The rectangle that children of that total size take up in the node.
   Rect Place(Vector2 total, bool fitsWidth, bool fitsHeight) const;
   static void CenterAt(Node& child, Vector2 center);
+  bool FitsContent() const { return _fitsContent; }
 
   Vector2 _spacing;
   // Where the children gather, as fractions of the free room.
@@ -37,7 +38,8 @@ class LineLayout : public Layout {
   void UpdateLayout() override;
 
   int _axis;
-  // Whether children that do not fit overlap evenly in place of running over.
+  // Whether children that do not fit overlap evenly in place of running over. With `fitContent`, the gaps narrow
+  // until the line fits its parent, and no further.
   bool _squeezes = false;
 };
 
