@@ -20,7 +20,8 @@ install_packages() {
 }
 
 play_packages() { sed '/^\[test\]/,$d' scripts/packages.txt | grep '^[a-z]'; }
-test_packages() { grep '^[a-z]' scripts/packages.txt; }
+test_packages() { sed '/^\[tidy\]/,$d' scripts/packages.txt | grep '^[a-z]'; }
+tidy_packages() { grep '^[a-z]' scripts/packages.txt; }
 
 # build PRESET [TARGET...]
 build() {

@@ -14,6 +14,7 @@ struct GridPosition {
   // Which square ring around this position holds the other: 0 for itself, 1 for a neighbour.
   int RingOf(GridPosition other) const { return std::max(std::abs(other.Col - Col), std::abs(other.Row - Row)); }
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on the 0 that a defaulted comparison compares with.
   auto operator<=>(const GridPosition&) const = default;
 };
 

@@ -47,7 +47,7 @@ std::optional<glm::ivec2> FindPixelThatPresses(const Node& target, const Node& p
   }
   for (const auto& child : part.Children()) {
     if (TakesPresses(*child)) continue;
-    if (const auto pixel = FindPixelThatPresses(target, *child)) return pixel;
+    if (auto pixel = FindPixelThatPresses(target, *child)) return pixel;
   }
   return std::nullopt;
 }

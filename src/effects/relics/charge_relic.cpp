@@ -23,6 +23,7 @@ bool ChargeRelic::TrySpendCharge() {
 
 // `BoolValue` tells a saved 0 from the empty record of a relic that was just obtained.
 void SavedChargeRelic::RestorePersistentState(const RelicPersistentState& state) {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): on purpose, as the saved count takes the place of the refill.
   RelicBase::RestorePersistentState(state);
   if (state.BoolValue) {
     SetCount(state.IntValue);

@@ -113,6 +113,7 @@ class TaskPromiseBase {
 
   auto final_suspend() const noexcept {
     struct Finisher : std::suspend_always {
+      // NOLINTNEXTLINE(bugprone-exception-escape): the language wants it noexcept, and only a lack of memory throws.
       void await_suspend(std::coroutine_handle<>) const noexcept { Finished->Finish(); }
       TaskState* Finished;
     };

@@ -1,13 +1,14 @@
 #include "engine/render/draw_context.h"
 
 #include <array>
+#include <cmath>
 
 namespace lanternfall {
 namespace {
 
 Pixel Premultiplied(Color color, Blend blend) {
   const float alpha = Clamp01(color.a);
-  const auto channel = [&](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+  const auto channel = [&](float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * alpha * 255)); };
   return {channel(color.r), channel(color.g), channel(color.b), channel(blend == Blend::Additive ? 0 : 1)};
 }
 

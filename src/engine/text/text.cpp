@@ -13,11 +13,6 @@ void Text::SetText(std::string markup) {
   _layoutLimits.reset();
 }
 
-void Text::SetFontSize(float size) {
-  _format.FontSize = size;
-  _layoutLimits.reset();
-}
-
 bool Text::LacksGlyph() const {
   return std::ranges::any_of(CurrentLayout().Glyphs, [](auto& placed) { return placed.Glyph == Font::MissingGlyph; });
 }

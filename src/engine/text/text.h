@@ -19,7 +19,6 @@ class Text final : public Graphic {
   std::string PlainText() const { return ToPlainText(_characters); }
 
   float FontSize() const { return _format.FontSize; }
-  void SetFontSize(float size);
   void SetOutlineColor(Color color) { _outlineColor = color; }
 
   // The room that the lines take up.

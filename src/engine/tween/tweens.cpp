@@ -147,10 +147,6 @@ Tween TweenScaleX(NodeRef target, float to, float duration) {
   return TweenAxis(*target, &Node::Scale, &Node::SetScale, 0, to, duration);
 }
 
-Tween TweenScaleY(NodeRef target, float to, float duration) {
-  return TweenAxis(*target, &Node::Scale, &Node::SetScale, 1, to, duration);
-}
-
 Tween TweenRotation(NodeRef target, Vector3 degrees, float duration) {
   return TweenMember(*target, *target, &Node::Rotation, &Node::SetRotation, degrees, duration);
 }

@@ -17,7 +17,6 @@ Tween TweenY(NodeRef target, float to, float duration);
 Tween TweenScale(NodeRef target, Vector2 to, float duration);
 Tween TweenScale(NodeRef target, float to, float duration);
 Tween TweenScaleX(NodeRef target, float to, float duration);
-Tween TweenScaleY(NodeRef target, float to, float duration);
 Tween TweenRotation(NodeRef target, Vector3 degrees, float duration);
 // About z.
 Tween TweenAngle(NodeRef target, float degrees, float duration);

@@ -17,7 +17,7 @@ void CommandQueueManager::Enqueue(std::shared_ptr<ICommand> command) {
   const int serialId = command->GetOwner().GetSerialId();
   auto& queue = _commandQueues[serialId];
   queue.push_back(command);
-  Log::Info("[CommandQueue] 入队:  {},所属：{} 当前队列长度:  {}", TypeName(typeid(*command)), serialId, queue.size());
+  Log::Info("[CommandQueue] 入队:  {},所属：{} 当前队列长度:  {}", TypeNameOf(*command), serialId, queue.size());
   TryExecuteNext();
 }
 
@@ -63,7 +63,7 @@ Task<> CommandQueueManager::TryExecuteNext() {
     }
     const std::shared_ptr<ICommand> command = _executing = std::move(queue.front());
     queue.pop_front();
-    Log::Info("[CommandQueue] 开始执行: {}, 剩余队列:  {}", TypeName(typeid(*command)), queue.size());
+    Log::Info("[CommandQueue] 开始执行: {}, 剩余队列:  {}", TypeNameOf(*command), queue.size());
     co_await command->ExecuteAsync(token);
 
     // After a stop or a clear the queue may already be running something else.

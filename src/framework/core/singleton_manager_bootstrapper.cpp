@@ -75,7 +75,7 @@ void SingletonManagerBootstrapper::Stop(const RunningManager& manager) const {
 void SingletonManagerBootstrapper::PrintAllSingletonInstances() const {
   Log::Info("=== 单例管理器实例列表 ===");
   for (const auto& [entry, instance] : _allManagers) {
-    Log::Info("- {}: 实例类型={}, 状态={}, 静态Instance={}", entry->Name, TypeName(typeid(*instance)),
+    Log::Info("- {}: 实例类型={}, 状态={}, 静态Instance={}", entry->Name, TypeNameOf(*instance),
               instance->IsInitialized() ? "True" : "False", entry->IsBound() ? "已绑定" : "未绑定/不可用");
   }
 }

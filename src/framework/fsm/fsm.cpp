@@ -32,7 +32,8 @@ void BaseFsm::SetUp(std::string name, std::vector<Pooled<BaseFsmState>> states) 
   _name = std::move(name);
   if (states.empty()) Fail("状态类型列表不能为空");
   for (Pooled<BaseFsmState>& state : states) {
-    if (GetState(typeid(*state))) Fail("状态类型不能重复：" + state->Name());
+    const BaseFsmState& added = *state;
+    if (GetState(typeid(added))) Fail("状态类型不能重复：" + state->Name());
     _states.push_back(std::move(state));
   }
 }

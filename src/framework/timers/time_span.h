@@ -18,6 +18,7 @@ struct TimeSpan {
     Ticks += other.Ticks;
     return *this;
   }
+  // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on the 0 that a defaulted comparison compares with.
   constexpr auto operator<=>(const TimeSpan&) const = default;
 
   int64_t Ticks = 0;

@@ -3,11 +3,23 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace lanternfall {
 namespace {
 
 constexpr GLsizei LongestShaderLog = 1024;
+
+// Shaders and programs report a step's outcome alike: a flag, and on failure the driver's log.
+template <auto GetStatus, auto GetLog>
+void ThrowUnless(GLuint object, GLenum status, std::string_view step) {
+  GLint succeeded = GL_FALSE;
+  GetStatus(object, status, &succeeded);
+  if (succeeded) return;
+  char log[LongestShaderLog] = "";
+  GetLog(object, LongestShaderLog, nullptr, log);
+  throw std::runtime_error(fmt::format("A shader does not {}: {}", step, log));
+}
 
 void AttachShader(GLuint program, GLenum kind, const char* source) {
   const char* const parts[] = {"#version 300 es\nprecision highp float;\n", source};
@@ -17,12 +29,7 @@ void AttachShader(GLuint program, GLenum kind, const char* source) {
   glAttachShader(program, shader);
   glDeleteShader(shader);  // It lives on with the program.
 
-  GLint isCompiled = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
-  if (isCompiled) return;
-  char log[LongestShaderLog] = "";
-  glGetShaderInfoLog(shader, LongestShaderLog, nullptr, log);
-  throw std::runtime_error(fmt::format("A shader does not compile: {}", log));
+  ThrowUnless<glGetShaderiv, glGetShaderInfoLog>(shader, GL_COMPILE_STATUS, "compile");
 }
 
 }  // namespace
@@ -32,12 +39,7 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) : _pr
   AttachShader(_program, GL_FRAGMENT_SHADER, fragmentSource);
   glLinkProgram(_program);
 
-  GLint isLinked = GL_FALSE;
-  glGetProgramiv(_program, GL_LINK_STATUS, &isLinked);
-  if (isLinked) return;
-  char log[LongestShaderLog] = "";
-  glGetProgramInfoLog(_program, LongestShaderLog, nullptr, log);
-  throw std::runtime_error(fmt::format("A shader does not link: {}", log));
+  ThrowUnless<glGetProgramiv, glGetProgramInfoLog>(_program, GL_LINK_STATUS, "link");
 }
 
 GlTarget::GlTarget(glm::ivec2 size) : _size(size) {

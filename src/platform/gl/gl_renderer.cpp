@@ -32,6 +32,7 @@ void DrawIntoWindow(glm::ivec2 size) {
 
 void DescribeAttribute(GLuint index, GLint size, GLenum type, size_t offset) {
   glEnableVertexAttribArray(index);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer in the shape of a pointer.
   glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 

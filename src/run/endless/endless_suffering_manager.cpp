@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "data/tables/tb_helper.h"
 #include "framework/events/event_extensions.h"
@@ -109,7 +110,7 @@ std::vector<EndlessSufferingInfoEntry> EndlessSufferingManager::GetCurrentSuffer
     const std::string valueText = FormatSufferingInfoValue(value, display.ValueFormat);
     entries.push_back({stat, value, isBeneficial, fmt::format(fmt::runtime(display.TextFormat), color, valueText)});
   }
-  std::ranges::stable_partition(entries, &EndlessSufferingInfoEntry::IsBeneficial);
+  std::stable_partition(entries.begin(), entries.end(), std::mem_fn(&EndlessSufferingInfoEntry::IsBeneficial));
   return entries;
 }
 

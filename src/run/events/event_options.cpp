@@ -52,6 +52,7 @@ std::vector<NewRouteEventOptionInfo> DrawEventOptions(int eventId, RandomStream&
   if (exitIndex) indexes.push_back(*exitIndex);
 
   std::vector<NewRouteEventOptionInfo> options;
+  options.reserve(indexes.size());
   for (const int index : indexes) options.push_back(CreateTableEventOptionInfo(groupId, index));
   return options;
 }

@@ -38,6 +38,7 @@ std::vector<ItemWeight> RewardPool::ShopCandidates(ItemType type, int quality) c
 std::optional<SpoilEntry> DrawWeightedItem(const std::vector<ItemWeight>& candidates, RandomStream& random) {
   if (candidates.empty()) return std::nullopt;
   std::vector<int> weights;
+  weights.reserve(candidates.size());
   for (const ItemWeight& item : candidates) weights.push_back(item.Weight);
   return SpoilEntry{.ItemId = random.WeightedRandomSelect(candidates, weights).ItemId, .Count = 1};
 }

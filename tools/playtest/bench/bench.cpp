@@ -105,6 +105,7 @@ void AddTimePerCell(Figures& figures) {
 Figures MeasureLaunch(const DriverOptions& options) {
   const auto quickest = [](const std::function<Figures()>& launch) {
     std::vector<double> times;
+    times.reserve(Launches);
     for (int attempt = 0; attempt < Launches; ++attempt) times.push_back(MeasureApart(launch));
     return std::ranges::min(times);
   };

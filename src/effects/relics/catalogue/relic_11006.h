@@ -24,6 +24,7 @@ class Relic_11006 final : public ChargeRelic, public IOnBombHit {
   }
 
   bool TryApplyUpgrade() override {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): on purpose, as it refills instead of adding the new charge.
     if (!RelicBase::TryApplyUpgrade()) return false;
     Refill();
     return true;
