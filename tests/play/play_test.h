@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
 
 #include "playtest/driver.h"
 #include "playtest/game_state.h"
@@ -16,6 +17,7 @@ namespace lanternfall {
 // The whole game, just launched on an empty data folder. Any logged error fails the test.
 class PlayTest : public testing::Test {
  protected:
+  explicit PlayTest(DriverOptions options = {.LeastPrinted = LogKind::Error}) : _driver(std::move(options)) {}
   void TearDown() override { EXPECT_THAT(_driver.Errors(), testing::ElementsAreArray(_expectedErrors)); }
 
   static LevelManager& Level() { return LevelManager::Instance(); }
@@ -38,7 +40,7 @@ class PlayTest : public testing::Test {
                                [&](const std::string& text) { return text.find(words) != std::string::npos; });
   }
 
-  Driver _driver{{.LeastPrinted = LogKind::Error}};
+  Driver _driver;
   std::vector<testing::Matcher<std::string>> _expectedErrors;
 };
 
