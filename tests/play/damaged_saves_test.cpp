@@ -9,6 +9,7 @@
 #include "framework/random/seeded_random.h"
 #include "platform/temporary_folder.h"
 #include "play_test.h"
+#include "playtest/bot/bot.h"
 #include "support/damaged_files.h"
 
 namespace lanternfall {
@@ -75,9 +76,9 @@ void WriteFolder(const DataFolder& folder, const std::string& directory) {
   }
 }
 
-// A data folder of all seven records and the signed-in guest, with a run of each mode saved part way: the normal one in
-// a battle, an event or a shop, and the endless one on its map, at the choice after its boss or at its spoils.
-DataFolder PlayUntil(int stop) {
+// All seven records and the signed-in guest, with a run of each mode saved part way: the normal one in a
+// battle, an event or a shop, and the endless one on its map, at the choice after its boss or at its spoils.
+DataFolder SoundFolder(int stop) {
   const TemporaryFolder data;
   {
     Driver driver(
@@ -107,14 +108,15 @@ bool IsRunScreen(const std::string& panel) {
   return screens.contains(panel);
 }
 
-// Each case launches the game on a freshly damaged folder several times: to continue each mode, and to
-// start a new run. scripts/soak sets LANTERNFALL_DAMAGED_SAVES to try many more than CI does.
+// Each case launches the game several times, to continue each mode and to start a new run of each: on the
+// damaged folder, or on what the first launch left of it, as when the player comes back after meeting the
+// damage. scripts/soak sets LANTERNFALL_DAMAGED_SAVES to try many more than CI does.
 class RandomlyDamagedSavePlayTest : public PlayTest, public testing::WithParamInterface<DamagedRecord> {
  protected:
   RandomlyDamagedSavePlayTest() : PlayTest({.DataDirectory = Data().Path(), .LeastPrinted = LogKind::Error}) {}
 
   static void SetUpTestSuite() {
-    for (int stop = 0; stop < CountOf(_soundFolders); ++stop) _soundFolders[stop] = PlayUntil(stop);
+    for (int stop = 0; stop < CountOf(_soundFolders); ++stop) _soundFolders[stop] = SoundFolder(stop);
   }
   static void TearDownTestSuite() { _data.reset(); }
 
@@ -128,13 +130,20 @@ class RandomlyDamagedSavePlayTest : public PlayTest, public testing::WithParamIn
     if (CurrentPanelName() != "UIMainMenu") throw std::runtime_error("The game stops on " + CurrentPanelName());
   }
 
+  // And the run goes on, through its next node.
   void ExpectRunScreen(bool isEndless) {
     EXPECT_TRUE(IsRunScreen(CurrentPanelName())) << CurrentPanelName();
     EXPECT_EQ(Level().IsEndlessMode(), isEndless);
     EXPECT_TRUE(Level().HasRunInProgress());
+    bool hasSeenRoute = false;
+    EXPECT_TRUE(Bot(_driver, 1, {.IsEndless = isEndless}).PlayUntil([&] {
+      const bool isOnRoute = CurrentPanelName() == "UINewSelectRoute";
+      hasSeenRoute |= isOnRoute;
+      return (hasSeenRoute && !isOnRoute) || CurrentPanelName() == "UIResult";
+    })) << "stuck on "
+        << CurrentPanelName();
   }
 
-  // Everything from the menu on, in the order of the menu's buttons.
   void Check(const DataFolder& sound, const DataFolder& damaged) {
     const std::string path = GetParam().Path;
     Launch(damaged);
@@ -150,7 +159,7 @@ class RandomlyDamagedSavePlayTest : public PlayTest, public testing::WithParamIn
       EXPECT_EQ(path, "Saves/Save1.es3") << "the run was not offered";
     }
 
-    Launch(damaged);
+    Launch(launched);
     Press("@EndlessBtn");
     const bool canEnter = Level().CanEnterEndlessMode();
     if (FindButton("@ClearBtn")) {
@@ -170,7 +179,7 @@ class RandomlyDamagedSavePlayTest : public PlayTest, public testing::WithParamIn
     EXPECT_NE(Level().RunSeed(), seed);
 
     if (!canEnter) return;
-    Launch(damaged);
+    Launch(launched);
     Press("@EndlessBtn");
     if (FindButton("@ClearBtn")) {
       Press("@ClearBtn");
@@ -188,7 +197,7 @@ class RandomlyDamagedSavePlayTest : public PlayTest, public testing::WithParamIn
 TEST_P(RandomlyDamagedSavePlayTest, TheGameReachesTheMenuAndGoesOnByTouch) {
   const std::string path = GetParam().Path;
   SeededRandom random(CountOf(path) + 1);
-  for (int i = 0; i < DamagedCaseCount(GetParam(), 24) && !HasFailure(); ++i) {
+  for (int i = 0; i < DamagedCaseCount(GetParam(), 30) && !HasFailure(); ++i) {
     const DataFolder& sound = _soundFolders[i % CountOf(_soundFolders)];
     for (const DamagedRecord& record : DamagedRecords) ASSERT_TRUE(sound.contains(record.Path)) << record.Path;
     const DataFolder damaged =
