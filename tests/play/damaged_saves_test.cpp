@@ -1,3 +1,4 @@
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -171,6 +172,13 @@ class RandomlyDamagedSavePlayTest : public PlayTest, public testing::WithParamIn
     }
 
     Launch(damaged);
+    // What the handbook and the settings show comes from their own records.
+    Press("@HandBookBtn");
+    for (const char* leaf : {"@RelicBtn", "@ItemBtn", "@DebuffBtn", "@BossBtn"}) Press(leaf);
+    Press("@ExitBtn");
+    Press("@SettingBtn");
+    Press("Mask");
+    EXPECT_EQ(CurrentPanelName(), "UIMainMenu");
     const int seed = Level().RunSeed();
     Press("@StartBtn");
     while (FindButton("@ConfirmBtn")) Press("@ConfirmBtn");  // Giving up the old run, and the difficulty.
@@ -197,9 +205,11 @@ class RandomlyDamagedSavePlayTest : public PlayTest, public testing::WithParamIn
 TEST_P(RandomlyDamagedSavePlayTest, TheGameReachesTheMenuAndGoesOnByTouch) {
   const std::string path = GetParam().Path;
   SeededRandom random(CountOf(path) + 1);
+  for (const DataFolder& sound : _soundFolders) {
+    for (const DamagedRecord& record : DamagedRecords) ASSERT_TRUE(sound.contains(record.Path)) << record.Path;
+  }
   for (int i = 0; i < DamagedCaseCount(GetParam(), 30) && !HasFailure(); ++i) {
     const DataFolder& sound = _soundFolders[i % CountOf(_soundFolders)];
-    for (const DamagedRecord& record : DamagedRecords) ASSERT_TRUE(sound.contains(record.Path)) << record.Path;
     const DataFolder damaged =
         DamageRecord(sound, path, static_cast<FileDamage>(i % static_cast<int>(FileDamage::Count)), random);
     SCOPED_TRACE(damaged.at(path));
