@@ -78,7 +78,8 @@ void WriteFolder(const DataFolder& folder, const std::string& directory) {
 }
 
 // All seven records and the signed-in guest, with a run of each mode saved part way: the normal one in a
-// battle, an event or a shop, and the endless one on its map, at the choice after its boss or at its spoils.
+// battle, an event or a shop, and the endless one on its map, or after its boss at the choice or at the spoils before
+// it.
 DataFolder SoundFolder(int stop) {
   const TemporaryFolder data;
   {
@@ -94,7 +95,8 @@ DataFolder SoundFolder(int stop) {
 
     OpenEndlessRun(driver);
     FurnishRun();
-    if (stop == 1) OpenSufferingChoice(driver, 82001);
+    // The boss's spoils come before the choice that it owes.
+    if (stop > 0) OpenSufferingChoice(driver, 82001);
     if (stop == 2) OpenSpoils(driver, {{TBHelper::GetCoinItemId(), 30}, {11006, 1}});
     saves.SaveGameSaveData();
   }

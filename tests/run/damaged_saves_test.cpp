@@ -1,3 +1,4 @@
+#include <climits>
 #include <set>
 
 #include "data/record_json.h"
@@ -155,6 +156,24 @@ TEST_F(DamagedSaveTest, ARunWhoseProgressDoesNotFitItsMapCanBeFinished) {
     ASSERT_TRUE(ContinueRunOfMode(false));
     PlayOn();
     EXPECT_TRUE(Level().CurrentRunSummary().IsRunCompleted);
+  }
+}
+
+TEST_F(DamagedSaveTest, AnEndlessBossWhoseChoiceWasLostStillLeadsToTheNextMap) {
+  const DataFolder sound = PlayUntil(NodeType::Boss);
+  for (const int lost : {0, INT_MIN}) {
+    SCOPED_TRACE(lost);
+    DataFolder folder = sound;
+    RecordJson file = RecordJson::parse(folder.at("Saves/EndlessSaveData.es3"));
+    ASSERT_FALSE(file.front()["PendingSpoils"].is_null());
+    file.front()["PendingSufferingGroupId"] = lost;
+    folder["Saves/EndlessSaveData.es3"] = file.dump();
+    Launch(folder);
+    ASSERT_TRUE(ContinueRunOfMode(true));
+    const int mapId = Level().EndlessMapId();
+    EXPECT_TRUE(Level().HasPendingEndlessSufferingSelection());
+    PlayOn();
+    EXPECT_EQ(Level().EndlessMapId(), mapId + 1);
   }
 }
 
