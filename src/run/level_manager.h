@@ -489,6 +489,7 @@ class LevelManager final : public SingletonManager<LevelManager> {
   void InitEndlessSpecificRunData();
   void EnsureEndlessRunDataPrepared();
   std::vector<EndlessTrialSlotState> CreateInitialEndlessTrialSlots();
+  bool IsEndlessBossBeaten() const;
   bool IsEndlessMapFinished() const;
   std::optional<int> DrawEndlessSufferingGroupIdExcept(int excludedGroupId, std::optional<int> adRemainCount);
   void ResetEndlessTrialBattleRuntime();

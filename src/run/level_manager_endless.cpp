@@ -77,6 +77,9 @@ void LevelManager::PrepareContinueEndlessRun() {
   RefreshEndlessRuntime();
   RefreshLightRuntime();
   ResumeSavedRoute();
+  // The boss's spoils come before the choice that it owes. A damaged record may have lost that choice, and
+  // without it the map could never be left.
+  if (IsEndlessBossBeaten() && !_currentSpoils.empty()) PrepareEndlessSufferingSelectionAfterBoss();
   // A choice is saved a moment before the map advances, and the app may have stopped in between.
   if (IsEndlessMapFinished()) AdvanceEndlessMapAfterSufferingSelection();
   TapTapManager::Instance().LogEvent("ContinueEndlessRun", EndlessProgressProperties());
@@ -99,10 +102,13 @@ void LevelManager::EnsureEndlessBossForCurrentMap() {
   SetCurrentBoss(CreateEndlessBossRandom().RandomSelect(bossIds));
 }
 
-bool LevelManager::IsEndlessMapFinished() const {
+bool LevelManager::IsEndlessBossBeaten() const {
   const auto isBeatenBoss = [](const NewRouteNodeEntry& node) { return node.IsBoss && node.IsCompleted; };
-  return FindIf(_currentNewFloorMap->Nodes, isBeatenBoss) && _currentSpoils.empty() &&
-         !HasPendingEndlessSufferingSelection();
+  return FindIf(_currentNewFloorMap->Nodes, isBeatenBoss) != nullptr;
+}
+
+bool LevelManager::IsEndlessMapFinished() const {
+  return IsEndlessBossBeaten() && _currentSpoils.empty() && !HasPendingEndlessSufferingSelection();
 }
 
 void LevelManager::AdvanceEndlessMapAfterSufferingSelection() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
 
 #include "playtest/driver.h"
 #include "playtest/game_state.h"
@@ -13,7 +14,7 @@
 
 namespace lanternfall {
 
-// The whole game, just launched on an empty data folder. Any logged error fails the test.
+// The whole game, just launched on an empty data folder unless it is given one. Any logged error fails the test.
 class PlayTest : public testing::Test {
  protected:
   explicit PlayTest(DriverOptions options = {.LeastPrinted = LogKind::Error}) : _driver(std::move(options)) {}

@@ -1,6 +1,4 @@
 #include <climits>
-#include <cstdlib>
-#include <map>
 #include <set>
 
 #include "data/record_json.h"
@@ -8,12 +6,11 @@
 #include "data/tables/tb_helper.h"
 #include "engine/core/lists.h"
 #include "framework/random/seeded_random.h"
+#include "support/damaged_files.h"
 #include "support/rules_test.h"
 
 namespace lanternfall {
 namespace {
-
-using DataFolder = std::map<std::string, std::string>;  // Path to bytes.
 
 class MemoryFiles final : public Files {
  public:
@@ -28,43 +25,6 @@ class MemoryFiles final : public Files {
 
   DataFolder Folder;
 };
-
-enum class FileDamage { Cut, FlippedBit, WrongKind, MissingValue, AbsurdValue, UnknownId, SmallValue, Count };
-
-RecordJson NonsenseFor(const RecordJson& value, FileDamage damage, RandomStream& random) {
-  const auto oneOf = [&](const std::vector<RecordJson>& values) { return RecordJson(random.RandomSelect(values)); };
-  switch (damage) {
-    case FileDamage::WrongKind:
-      return oneOf({"text", true, 0.5, RecordJson::array(), RecordJson::array({7}), RecordJson::object()});
-    case FileDamage::AbsurdValue:
-      return oneOf({INT_MAX, INT_MIN, 1e300, 9'999, 5'000'000, -5'000'000, 99, -1, 0});
-    case FileDamage::UnknownId:  // Or one of another table.
-      return oneOf({11'999, 12'999, 70'099, 110'003, 10'002, 11'001, 12'001, 70'001});
-    case FileDamage::SmallValue:
-      return value.is_boolean() ? RecordJson(!value.get<bool>()) : RecordJson(random.RandomInt(-1, 22));
-    default:
-      return nullptr;
-  }
-}
-
-std::string DamageFile(std::string text, FileDamage damage, RandomStream& random) {
-  const int position = random.RandomInt(0, CountOf(text) - 1);
-  if (damage == FileDamage::Cut) return text.substr(0, position);
-  if (damage == FileDamage::FlippedBit) {
-    text[position] = static_cast<char>(text[position] ^ (1 << random.RandomInt(0, 7)));
-    return text;
-  }
-
-  // A field first and then a value inside it, so that the long lists do not take all the hits.
-  RecordJson file = RecordJson::parse(text);
-  RecordJson* value = &file.front();
-  const bool mayStopAtList = damage == FileDamage::WrongKind || damage == FileDamage::MissingValue;
-  do {
-    value = &*std::next(value->begin(), random.RandomInt(0, CountOf(*value) - 1));
-  } while (value->is_structured() && !value->empty() && !(mayStopAtList && random.RandomInt(0, 1) == 0));
-  *value = NonsenseFor(*value, damage, random);
-  return file.dump();
-}
 
 class DamagedSaveTest : public RulesTest {
  protected:
@@ -199,19 +159,27 @@ TEST_F(DamagedSaveTest, ARunWhoseProgressDoesNotFitItsMapCanBeFinished) {
   }
 }
 
-struct DamagedRecord {
-  const char* Path;
-  int Percent;  // Its share of the cases: the runs have by far the most to go wrong.
-};
-
-void PrintTo(const DamagedRecord& record, std::ostream* out) { *out << record.Path; }
+TEST_F(DamagedSaveTest, AnEndlessBossWhoseChoiceWasLostStillLeadsToTheNextMap) {
+  const DataFolder sound = PlayUntil(NodeType::Boss);
+  for (const int lost : {0, INT_MIN}) {
+    SCOPED_TRACE(lost);
+    DataFolder folder = sound;
+    RecordJson file = RecordJson::parse(folder.at("Saves/EndlessSaveData.es3"));
+    ASSERT_FALSE(file.front()["PendingSpoils"].is_null());
+    file.front()["PendingSufferingGroupId"] = lost;
+    folder["Saves/EndlessSaveData.es3"] = file.dump();
+    Launch(folder);
+    ASSERT_TRUE(ContinueRunOfMode(true));
+    const int mapId = Level().EndlessMapId();
+    EXPECT_TRUE(Level().HasPendingEndlessSufferingSelection());
+    PlayOn();
+    EXPECT_EQ(Level().EndlessMapId(), mapId + 1);
+  }
+}
 
 class RandomlyDamagedSaveTest : public DamagedSaveTest, public testing::WithParamInterface<DamagedRecord> {
  protected:
-  static int CaseCount() {
-    const char* total = std::getenv("LANTERNFALL_DAMAGED_SAVES");
-    return (total ? std::atoi(total) : 100) * GetParam().Percent / 100;
-  }
+  static int CaseCount() { return DamagedCaseCount(GetParam(), 100); }
 };
 
 TEST_P(RandomlyDamagedSaveTest, TheOtherRecordsAreIntactAndTheGameGoesOn) {
@@ -225,12 +193,8 @@ TEST_P(RandomlyDamagedSaveTest, TheOtherRecordsAreIntactAndTheGameGoesOn) {
     const DataFolder& sound = folders[i % CountOf(folders)];
     ASSERT_EQ(sound.size(), 7u);
     const auto damage = static_cast<FileDamage>(i % static_cast<int>(FileDamage::Count));
-    DataFolder damaged = sound;
-    // The mark of a death is no damage that could be told from the real thing, and it rightly ends the run.
-    do {
-      damaged[path] = DamageFile(sound.at(path), damage, random);
-    } while (damaged[path].find(R"("HasDiedInRun":true)") != std::string::npos);
-    SCOPED_TRACE(damaged[path]);
+    const DataFolder damaged = DamageRecord(sound, path, damage, random);
+    SCOPED_TRACE(damaged.at(path));
 
     Launch(damaged);
     for (const auto& [otherPath, bytes] : sound) {
@@ -254,12 +218,7 @@ TEST_P(RandomlyDamagedSaveTest, TheOtherRecordsAreIntactAndTheGameGoesOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryRecord, RandomlyDamagedSaveTest,
-    testing::Values(DamagedRecord{"Saves/Save1.es3", 30}, DamagedRecord{"Saves/EndlessSaveData.es3", 35},
-                    DamagedRecord{"Saves/GameSaveData.es3", 7}, DamagedRecord{"Saves/NormalAdRunSaveData.es3", 7},
-                    DamagedRecord{"Saves/EndlessAdRunSaveData.es3", 7}, DamagedRecord{"Handbook/Handbook.es3", 7},
-                    DamagedRecord{"Setting/GameSettingData.es3", 7}));
+INSTANTIATE_TEST_SUITE_P(EveryRecord, RandomlyDamagedSaveTest, testing::ValuesIn(DamagedRecords));
 
 }  // namespace
 }  // namespace lanternfall
