@@ -423,9 +423,8 @@ TEST_F(Content, EveryEndlessMapHasItsRowsAndATrialForEachSlot) {
   for (int map = 1; map <= FarEndlessMap; ++map) {
     SCOPED_TRACE(testing::Message() << "map " << map);
     const TB_EndlessMapFloor& band = TBHelper::GetEndlessMapFloor(map);
-    EXPECT_THAT(Span(1, LastMap),
-                IsSupersetOf(std::set{band.LevelMapFloor, band.ShopMapFloor, band.BuffLevelMapFloor, band.ItemMapFloor,
-                                      band.EventMapFloor}));
+    EXPECT_THAT(Span(1, LastMap), IsSupersetOf(std::set{band.LevelMapFloor, band.ShopMapFloor, band.BuffLevelMapFloor,
+                                                        band.ItemMapFloor, band.EventMapFloor}));
     // Later bands have leaner spoils and chests of their own.
     for (const int tier : {1, 2, 3}) EXPECT_TRUE(TBHelper::TBSpoil().Get(band.SpoilMapFloor, tier)) << tier;
     EXPECT_TRUE(TBHelper::TBChest().GetOrDefault(band.ChestMapFloor));
