@@ -423,11 +423,11 @@ TEST_F(Content, EveryEndlessMapHasItsRowsAndATrialForEachSlot) {
   for (int map = 1; map <= FarEndlessMap; ++map) {
     SCOPED_TRACE(testing::Message() << "map " << map);
     const TB_EndlessMapFloor& band = TBHelper::GetEndlessMapFloor(map);
-    EXPECT_THAT(Span(1, LastMap),
-                IsSupersetOf(std::set{band.LevelMapFloor, band.ShopMapFloor, band.ChestMapFloor, band.BuffLevelMapFloor,
-                                      band.ItemMapFloor, band.EventMapFloor}));
-    // Later bands have leaner spoils of their own.
+    EXPECT_THAT(Span(1, LastMap), IsSupersetOf(std::set{band.LevelMapFloor, band.ShopMapFloor, band.BuffLevelMapFloor,
+                                                        band.ItemMapFloor, band.EventMapFloor}));
+    // Later bands have leaner spoils and chests of their own.
     for (const int tier : {1, 2, 3}) EXPECT_TRUE(TBHelper::TBSpoil().Get(band.SpoilMapFloor, tier)) << tier;
+    EXPECT_TRUE(TBHelper::TBChest().GetOrDefault(band.ChestMapFloor));
     ExpectPlayableBoard(band.NormalBattleLevel, false);
     ExpectPlayableBoard(band.EliteBattleLevel, true);
     ExpectPlayableBoard(band.BossBattleLevel, true);
