@@ -100,22 +100,13 @@ TEST_P(GalleryTouch, ControlsUnderTheHudStayClearOfIt) {
   }
 }
 
-// Seven goods in one row leave each card 117 units of the shelf and set its price at 27. A second row would need a
-// taller stall, so until it has one the prices are held to what one row gives.
-constexpr float LeastCrowdedPrice = 27;
-
 TEST_P(GalleryTouch, TextsAreBigEnoughToRead) {
-  const bool isCrowdedShop = GetParam().Scene.Name == "UIShop-crowded";
   for (const Text* text : Scene::Canvas().GetComponentsInChildren<Text>()) {
     if (!text->IsActiveInScene() || text->PlainText().empty()) continue;
     const float size = text->FontSize() * Length(text->GetNode().GlobalTransform().YAxis);
     // A caption keeps to a line; a text that its box wraps onto more is read as body text.
     const bool isBody = text->GetNode().Size().x > 0 && text->ContentSize().y > 1.8f * text->FontSize();
-    const bool isCrowdedPrice =
-        isCrowdedShop && OwnerOf(text->GetNode()) == "ItemCom" && text->GetNode().Name() == "Amount";
-    EXPECT_GE(size, isBody           ? LeastBody
-                    : isCrowdedPrice ? LeastCrowdedPrice
-                                     : LeastCaption)
+    EXPECT_GE(size, isBody ? LeastBody : LeastCaption)
         << OwnerOf(text->GetNode()) << " " << text->GetNode().Name() << ": " << text->PlainText();
   }
 }

@@ -64,18 +64,37 @@ void UIShop::RefreshShopGoodsView() {
 }
 
 void UIShop::OnShopGoodsChanged() {
-  StockShelf(*_relicList, *_relicEmptyCom, LevelManager::Instance().CurrentShopRelics());
-  StockShelf(*_itemList, *_itemEmptyCom, LevelManager::Instance().CurrentShopItems());
-}
+  const std::vector<SpoilEntry>& relics = LevelManager::Instance().CurrentShopRelics();
+  const std::vector<SpoilEntry>& items = LevelManager::Instance().CurrentShopItems();
+  const std::vector<ItemCom*> relicCards = _relicList->GetComponentsInChildren<ItemCom>();
+  const std::vector<ItemCom*> itemCards = _itemList->GetComponentsInChildren<ItemCom>();
+  const auto shows = [](const std::vector<ItemCom*>& cards, int itemId) {
+    return std::ranges::any_of(cards, [itemId](const ItemCom* card) { return card->Data().ItemId == itemId; });
+  };
 
-// Adds the cards that are missing, since a purchase can bring a new good. A sold card takes itself away.
-void UIShop::StockShelf(Node& shelf, Node& emptyCom, const std::vector<SpoilEntry>& goods) {
-  const std::vector<ItemCom*> cards = shelf.GetComponentsInChildren<ItemCom>();
-  for (const SpoilEntry& good : goods) {
-    const auto showsGood = [&](const ItemCom* card) { return card->Data().ItemId == good.ItemId; };
-    if (std::ranges::none_of(cards, showsGood)) ItemCom::Spawn(shelf, CurrState::Shop, good);
+  // A card stays where it stands, so that nothing moves under the player's finger.
+  int onTopShelf = static_cast<int>(
+      std::ranges::count_if(relics, [&](const SpoilEntry& good) { return shows(relicCards, good.ItemId); }));
+  bool relicsBelow = false;
+  for (const SpoilEntry& good : relics) {
+    if (shows(itemCards, good.ItemId)) {
+      relicsBelow = true;
+    } else if (shows(relicCards, good.ItemId)) {
+      continue;
+    } else if (onTopShelf < RelicsPerShelf) {
+      ItemCom::Spawn(*_relicList, CurrState::Shop, good);
+      ++onTopShelf;
+    } else {
+      // Relics past what the top shelf holds at a thumb's size stand on the lower one, before the consumables.
+      ItemCom::Spawn(*_itemList, CurrState::Shop, good);
+      relicsBelow = true;
+    }
   }
-  emptyCom.SetActive(goods.empty());
+  for (const SpoilEntry& good : items) {
+    if (!shows(itemCards, good.ItemId)) ItemCom::Spawn(*_itemList, CurrState::Shop, good);
+  }
+  _relicEmptyCom->SetActive(relics.empty());
+  _itemEmptyCom->SetActive(items.empty() && !relicsBelow);
 }
 
 void UIShop::OnRelic11020CanRefreshChanged(const Relic_11020CanRefreshChangedArgs& args) {

@@ -12,7 +12,8 @@ struct Relic_11020CanRefreshChangedArgs;
 
 struct UIShopData : UIData {};
 
-// The stall: a shelf of relics and a shelf of consumables, which a relic or a video can restock.
+// The stall: a shelf of relics and a shelf of consumables, which a relic or a video can restock. Relics that
+// crowd their shelf spill onto the lower one.
 class UIShop final : public UIComponent<UIShopData, PanelLayer> {
  public:
   void Describe(Properties& properties) override;
@@ -29,7 +30,9 @@ class UIShop final : public UIComponent<UIShopData, PanelLayer> {
 
   void InitShopAdState();
   void RefreshShopGoodsView();
-  static void StockShelf(Node& shelf, Node& emptyCom, const std::vector<SpoilEntry>& goods);
+
+  // As many relics as the top shelf shows without shrinking them below a thumb's size.
+  static constexpr int RelicsPerShelf = 5;
 
   Handle<AdButton> _refreshAdBtn;
   Handle<AdButton> _freePurchaseAdBtn;
