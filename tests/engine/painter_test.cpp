@@ -112,6 +112,17 @@ TEST_F(PainterTest, ABriskFrameLeavesALargePictureForLater) {
   EXPECT_NE(paperCorner(Loading::Brisk), blank);
 }
 
+TEST_F(PainterTest, APainterCanGoWhileLargePicturesAreStillLoading) {
+  Node& images = Build("<Node/>");
+  for (const Sprite& sprite : _resources.Sprites()) {
+    if (sprite.Size.x * sprite.Size.y > 512 * 512)
+      Build(R"(<Image size="9"/>)", images).GetComponent<Image>()->SetSprite(&sprite);
+  }
+  ASSERT_GT(images.ChildCount(), 3);
+  ScenePainter(_backend).Paint(Loading::Brisk);
+  EXPECT_EQ(_backend.Uploads, 1) << "the blank alone";
+}
+
 TEST_F(PainterTest, ADamagedPictureIsReportedOnce) {
   _backend.Side = 0;
   Build(R"(<Image sprite="Coin"/>)");

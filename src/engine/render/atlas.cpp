@@ -42,7 +42,7 @@ bool Atlas::Shelf::Overlaps(const Shelf& other) const {
          Top < other.Top + other.Height && other.Top < Top + Height;
 }
 
-Atlas::Cell::Cell(const Bitmap& picture, int margin) : PictureSize(picture.Width, picture.Height), Margin(margin) {
+Atlas::Cell::Cell(Bitmap picture, int margin) : PictureSize(picture.Width, picture.Height), Margin(margin) {
   const auto cellSide = [&](int side) { return (side + 2 * margin + Grain - 1) / Grain * Grain; };
   const int width = cellSide(picture.Width);
   const int height = cellSide(picture.Height);
@@ -50,6 +50,7 @@ Atlas::Cell::Cell(const Bitmap& picture, int margin) : PictureSize(picture.Width
     throw std::runtime_error(fmt::format("A picture of {}x{} is too large to draw", picture.Width, picture.Height));
   }
   Levels[0] = Framed(picture, margin, width, height);
+  picture = {};
   for (int level = 1; level < LevelCount; ++level) Levels[level] = Halved(Levels[level - 1]);
 }
 
@@ -87,7 +88,7 @@ AtlasRegion Atlas::Find(const Sprite& sprite) {
   const auto decode = [&backend = _backend, &sprite] { return Cell(backend.Decode(sprite), Grain); };
   const float pixels = sprite.Size.x * sprite.Size.y;
   if (pixels > _pixelsToSpare && !_displaced.contains(sprite.Index)) {
-    _arriving.emplace(sprite.Index, std::async(std::launch::async, decode));
+    _arriving.emplace(sprite.Index, _loader.Start(decode));
     return Blank();
   }
   _pixelsToSpare -= pixels;

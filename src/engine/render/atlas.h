@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/loading_thread.h"
 #include "engine/resources/sprite.h"
 #include "engine/text/font.h"
 
@@ -86,7 +87,8 @@ class Atlas {
 
   // A picture inside its margin, at every level.
   struct Cell {
-    Cell(const Bitmap& picture, int margin);
+    // Lets go of the picture as soon as it is framed.
+    Cell(Bitmap picture, int margin);
 
     Vector2 PictureSize;
     int Margin;
@@ -117,6 +119,8 @@ class Atlas {
   std::unordered_map<Key, Entry> _entries;
   std::list<Shelf> _shelves;
   std::map<Key, std::future<Cell>> _arriving;
+  // Comes after what its jobs use, so that it stops first.
+  LoadingThread<Cell> _loader;
   std::set<Key> _displaced;  // Lost their place while on show. They are loaded again at once, or they would blink.
   int64_t _frame = 1;
   float _pixelsToSpare = 0;
