@@ -71,7 +71,9 @@ AtlasRegion Atlas::Use(const Entry& entry) const {
 void Atlas::BeginFrame(Loading loading) {
   ++_frame;
   _displaced.clear();
-  _pixelsToSpare = loading == Loading::Brisk ? BriskPixelsPerFrame : std::numeric_limits<float>::infinity();
+  const bool isBrisk = loading == Loading::Brisk;
+  _pixelsToSpare = isBrisk ? BriskPixelsPerFrame : std::numeric_limits<float>::infinity();
+  _glyphTimeToSpare = isBrisk ? BriskGlyphTime : std::chrono::steady_clock::duration::max();
   for (auto next = _arriving.begin(); next != _arriving.end();) {
     const auto arrival = next++;
     std::future<Cell>& cell = arrival->second;
@@ -97,8 +99,12 @@ AtlasRegion Atlas::Find(const Sprite& sprite) {
 
 AtlasRegion Atlas::Find(GlyphStyle glyph) {
   const Key key = FirstGlyphKey | Key{glyph.Swell} << 32 | Key{glyph.PixelSize} << 16 | glyph.Glyph;
+  if (const auto found = _entries.find(key); found != _entries.end()) return Use(found->second);
+  if (_glyphTimeToSpare <= std::chrono::steady_clock::duration::zero() && !_displaced.contains(key)) return {};
   return FindOrLoad(key, [&] {
+    const auto start = std::chrono::steady_clock::now();
     const GlyphPicture drawn = Font::Current().Rasterize(glyph);
+    _glyphTimeToSpare -= std::chrono::steady_clock::now() - start;
     Entry entry = drawn.Picture.Pixels.empty() ? Entry{} : Store({drawn.Picture, 0});
     entry.Region.Bearing = drawn.Bearing;
     return entry;
