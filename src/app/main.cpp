@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/game.h"
+#include "platform/heap.h"
 #include "platform/sdl/paths.h"
 #include "platform/sdl/window_host.h"
 #include "platform/version.h"
@@ -12,6 +13,7 @@
 using namespace lanternfall;
 
 int main(int argc, char** argv) try {
+  ShareOneHeap();
   std::optional<std::string> dataDirectory;
   std::optional<std::string> size;
   CLI::App program("Lanternfall: cross a drawn world of hidden mines by the light of a firefly.", "lanternfall");

@@ -112,6 +112,35 @@ TEST_F(PainterTest, ABriskFrameLeavesALargePictureForLater) {
   EXPECT_NE(paperCorner(Loading::Brisk), blank);
 }
 
+TEST_F(PainterTest, APainterCanGoWhileLargePicturesAreStillLoading) {
+  Node& images = Build("<Node/>");
+  for (const Sprite& sprite : _resources.Sprites()) {
+    if (sprite.Size.x * sprite.Size.y > 512 * 512)
+      Build(R"(<Image size="9"/>)", images).GetComponent<Image>()->SetSprite(&sprite);
+  }
+  ASSERT_GT(images.ChildCount(), 3);
+  ScenePainter(_backend).Paint(Loading::Brisk);
+  EXPECT_EQ(_backend.Uploads, 1) << "the blank alone";
+}
+
+// Widened glyphs are slow to draw, and these are far more than one frame has time for.
+TEST_F(PainterTest, ABriskFrameLeavesTheGlyphsThatItHasNoTimeForToTheNext) {
+  Build(R"(<Text text="天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏闰余成岁律吕调阳云腾致雨露结为霜金生丽水玉出昆冈"
+                 fontSize="60" outline="3" bold="true" size="1000"/>)");
+  FakeAtlasBackend allAtOnce;
+  ScenePainter(allAtOnce).Paint(Loading::Complete);
+
+  _painter.Paint(Loading::Brisk);
+  const int firstFrame = _backend.Uploads;
+  for (int before = 0; before != _backend.Uploads;) {
+    before = _backend.Uploads;
+    _painter.Paint(Loading::Brisk);
+  }
+  EXPECT_GT(firstFrame, 0);
+  EXPECT_LT(firstFrame, allAtOnce.Uploads);
+  EXPECT_EQ(_backend.Uploads, allAtOnce.Uploads) << "every glyph comes in the end";
+}
+
 TEST_F(PainterTest, ADamagedPictureIsReportedOnce) {
   _backend.Side = 0;
   Build(R"(<Image sprite="Coin"/>)");

@@ -42,7 +42,7 @@ bool Atlas::Shelf::Overlaps(const Shelf& other) const {
          Top < other.Top + other.Height && other.Top < Top + Height;
 }
 
-Atlas::Cell::Cell(const Bitmap& picture, int margin) : PictureSize(picture.Width, picture.Height), Margin(margin) {
+Atlas::Cell::Cell(Bitmap picture, int margin) : PictureSize(picture.Width, picture.Height), Margin(margin) {
   const auto cellSide = [&](int side) { return (side + 2 * margin + Grain - 1) / Grain * Grain; };
   const int width = cellSide(picture.Width);
   const int height = cellSide(picture.Height);
@@ -50,6 +50,7 @@ Atlas::Cell::Cell(const Bitmap& picture, int margin) : PictureSize(picture.Width
     throw std::runtime_error(fmt::format("A picture of {}x{} is too large to draw", picture.Width, picture.Height));
   }
   Levels[0] = Framed(picture, margin, width, height);
+  picture = {};
   for (int level = 1; level < LevelCount; ++level) Levels[level] = Halved(Levels[level - 1]);
 }
 
@@ -70,7 +71,9 @@ AtlasRegion Atlas::Use(const Entry& entry) const {
 void Atlas::BeginFrame(Loading loading) {
   ++_frame;
   _displaced.clear();
-  _pixelsToSpare = loading == Loading::Brisk ? BriskPixelsPerFrame : std::numeric_limits<float>::infinity();
+  const bool isBrisk = loading == Loading::Brisk;
+  _pixelsToSpare = isBrisk ? BriskPixelsPerFrame : std::numeric_limits<float>::infinity();
+  _glyphTimeToSpare = isBrisk ? BriskGlyphTime : std::chrono::steady_clock::duration::max();
   for (auto next = _arriving.begin(); next != _arriving.end();) {
     const auto arrival = next++;
     std::future<Cell>& cell = arrival->second;
@@ -87,7 +90,7 @@ AtlasRegion Atlas::Find(const Sprite& sprite) {
   const auto decode = [&backend = _backend, &sprite] { return Cell(backend.Decode(sprite), Grain); };
   const float pixels = sprite.Size.x * sprite.Size.y;
   if (pixels > _pixelsToSpare && !_displaced.contains(sprite.Index)) {
-    _arriving.emplace(sprite.Index, std::async(std::launch::async, decode));
+    _arriving.emplace(sprite.Index, _loader.Start(decode));
     return Blank();
   }
   _pixelsToSpare -= pixels;
@@ -96,8 +99,12 @@ AtlasRegion Atlas::Find(const Sprite& sprite) {
 
 AtlasRegion Atlas::Find(GlyphStyle glyph) {
   const Key key = FirstGlyphKey | Key{glyph.Swell} << 32 | Key{glyph.PixelSize} << 16 | glyph.Glyph;
+  if (const auto found = _entries.find(key); found != _entries.end()) return Use(found->second);
+  if (_glyphTimeToSpare <= std::chrono::steady_clock::duration::zero() && !_displaced.contains(key)) return {};
   return FindOrLoad(key, [&] {
+    const auto start = std::chrono::steady_clock::now();
     const GlyphPicture drawn = Font::Current().Rasterize(glyph);
+    _glyphTimeToSpare -= std::chrono::steady_clock::now() - start;
     Entry entry = drawn.Picture.Pixels.empty() ? Entry{} : Store({drawn.Picture, 0});
     entry.Region.Bearing = drawn.Bearing;
     return entry;

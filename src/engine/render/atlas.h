@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <list>
@@ -10,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/loading_thread.h"
 #include "engine/resources/sprite.h"
 #include "engine/text/font.h"
 
@@ -86,7 +88,8 @@ class Atlas {
 
   // A picture inside its margin, at every level.
   struct Cell {
-    Cell(const Bitmap& picture, int margin);
+    // Lets go of the picture as soon as it is framed.
+    Cell(Bitmap picture, int margin);
 
     Vector2 PictureSize;
     int Margin;
@@ -97,6 +100,9 @@ class Atlas {
   static constexpr int Grain = 1 << (LevelCount - 1);
   // How much a brisk frame decodes itself: a couple of milliseconds' worth.
   static constexpr float BriskPixelsPerFrame = 256 * 256;
+  // A glyph widened for bold or an outline takes a tenth of a millisecond or more to draw, and a new screen can ask for
+  // dozens. A brisk frame spends this long on new glyphs, and leaves the rest to the next.
+  static constexpr std::chrono::microseconds BriskGlyphTime{1500};
   // Sprites come before these, by index, and glyphs after.
   static constexpr Key WhiteKey = Key{1} << 31;
   static constexpr Key BlankKey = WhiteKey + 1;
@@ -117,9 +123,12 @@ class Atlas {
   std::unordered_map<Key, Entry> _entries;
   std::list<Shelf> _shelves;
   std::map<Key, std::future<Cell>> _arriving;
+  // Comes after what its jobs use, so that it stops first.
+  LoadingThread<Cell> _loader;
   std::set<Key> _displaced;  // Lost their place while on show. They are loaded again at once, or they would blink.
   int64_t _frame = 1;
   float _pixelsToSpare = 0;
+  std::chrono::steady_clock::duration _glyphTimeToSpare{};
   int _evictions = 0;
 };
 

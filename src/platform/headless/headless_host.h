@@ -10,6 +10,7 @@
 #include "platform/headless/headless_device.h"
 #include "platform/headless/offscreen_renderer.h"
 #include "platform/headless/silent_audio_device.h"
+#include "platform/heap.h"
 #include "platform/sdl/png.h"
 
 namespace lanternfall {
@@ -22,6 +23,7 @@ class HeadlessHost {
 
   HeadlessHost(std::vector<std::string> resourceRoots, std::string dataDirectory, uint64_t seed, glm::ivec2 size)
       : _resources(std::move(resourceRoots)), _files(std::move(dataDirectory)), _engine(seed, UnixSecondsAtStart) {
+    ShareOneHeap();
     Scene::Current().Resize(size);
   }
 

@@ -10,8 +10,9 @@ namespace lanternfall {
 Bitmap DecodePng(const Sprite& sprite) {
   // Left to itself the library would start on first use, which two threads must not do at once.
   [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
-  const std::string bytes = Resources::Current().Read(sprite.Path + ".png");
+  std::string bytes = Resources::Current().Read(sprite.Path + ".png");
   Surface image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true), &SDL_FreeSurface);
+  std::string().swap(bytes);  // A large picture is held in enough copies as it is.
   if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
     image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }

@@ -14,15 +14,10 @@
 namespace lanternfall {
 namespace {
 
-constexpr glm::ivec2 SoftwareDriverSize{540, 960};
-constexpr int OwnWorkRounds = 12;
-constexpr int FloorFrames = 120;
 constexpr int Launches = 5;
-constexpr float CalmDownSeconds = 5;
-constexpr float IdleSeconds = 3;
 
-DriverOptions ForSoftwareDriver(DriverOptions options) {
-  options.Size = SoftwareDriverSize;
+DriverOptions ForSoftwareDriver(DriverOptions options, const BenchPace& pace) {
+  options.Size = pace.SoftwareDriverSize;
   return options;
 }
 
@@ -36,10 +31,10 @@ FrameMeter::Frames PlayRounds(const BenchScene& scene, Driver& driver, FrameMete
   return frames;
 }
 
-Figures MeasureFloor() {
-  const Floor floor(SoftwareDriverSize);
+Figures MeasureFloor(const BenchPace& pace) {
+  const Floor floor(pace.SoftwareDriverSize);
   std::vector<double> frames;
-  for (int frame = 0; frame < FloorFrames; ++frame) {
+  for (int frame = 0; frame < pace.FloorFrames; ++frame) {
     const double start = ProcessMilliseconds();
     floor.DrawFrame();
     frames.push_back(ProcessMilliseconds() - start);
@@ -47,16 +42,16 @@ Figures MeasureFloor() {
   return {{"frameMs", ToHundredths(Percentile(frames, 0.5))}, {"peakMb", ToHundredths(PeakResidentMegabytes())}};
 }
 
-Figures MeasureOwnWork(const BenchScene& scene, const DriverOptions& options) {
+Figures MeasureOwnWork(const BenchScene& scene, const DriverOptions& options, const BenchPace& pace) {
   Driver driver(options);
   FrameMeter meter(driver, FrameMeter::Extent::OwnWork);
   scene.Open(driver);
-  driver.Wait(CalmDownSeconds);
-  const FrameMeter::Frames played = PlayRounds(scene, driver, meter, OwnWorkRounds);
+  driver.Wait(pace.CalmDownSeconds);
+  const FrameMeter::Frames played = PlayRounds(scene, driver, meter, pace.Rounds);
 
   FrameMeter::Frames idle;
-  driver.Wait(CalmDownSeconds);
-  meter.Record(idle, [](Driver& resting) { resting.Wait(IdleSeconds); });
+  driver.Wait(pace.CalmDownSeconds);
+  meter.Record(idle, [&](Driver& resting) { resting.Wait(pace.IdleSeconds); });
   return {{"frames", played.Milliseconds.size()},
           {"cpuMedianMs", ToHundredths(Percentile(played.Milliseconds, 0.5))},
           {"cpuP99Ms", ToHundredths(Percentile(played.Milliseconds, 0.99))},
@@ -64,10 +59,11 @@ Figures MeasureOwnWork(const BenchScene& scene, const DriverOptions& options) {
           {"idleAllocations", idle.MostAllocations}};
 }
 
-Figures MeasureWholeFrames(const BenchScene& scene, const DriverOptions& options, double floorMilliseconds) {
-  Driver driver(ForSoftwareDriver(options));
+Figures MeasureWholeFrames(const BenchScene& scene, const DriverOptions& options, const BenchPace& pace,
+                           double floorMilliseconds) {
+  Driver driver(ForSoftwareDriver(options, pace));
   scene.Open(driver);
-  driver.Wait(CalmDownSeconds);
+  driver.Wait(pace.CalmDownSeconds);
   FrameMeter meter(driver, FrameMeter::Extent::WholeFrame);
   const auto play = [&](bool hasBloom) {
     PostEffects::Current().IsBloomEnabled = hasBloom;
@@ -83,12 +79,12 @@ Figures MeasureWholeFrames(const BenchScene& scene, const DriverOptions& options
 }
 
 // The floor is measured again beside each scene, so that both meet the machine in the same mood.
-Figures MeasureScene(const BenchScene& scene, const DriverOptions& options) {
+Figures MeasureScene(const BenchScene& scene, const DriverOptions& options, const BenchPace& pace) {
   Figures figures{{"name", scene.Name}};
   if (scene.Cells > 0) figures["cells"] = scene.Cells;
-  figures.update(MeasureApart([&] { return MeasureOwnWork(scene, options); }));
-  const double floorMilliseconds = MeasureApart(MeasureFloor)["frameMs"];
-  figures.update(MeasureApart([&] { return MeasureWholeFrames(scene, options, floorMilliseconds); }));
+  figures.update(MeasureApart([&] { return MeasureOwnWork(scene, options, pace); }));
+  const double floorMilliseconds = MeasureApart([&] { return MeasureFloor(pace); })["frameMs"];
+  figures.update(MeasureApart([&] { return MeasureWholeFrames(scene, options, pace, floorMilliseconds); }));
   return figures;
 }
 
@@ -102,20 +98,20 @@ void AddTimePerCell(Figures& figures) {
 }
 
 // A new process's time starts at 0.
-Figures MeasureLaunch(const DriverOptions& options) {
+Figures MeasureLaunch(const DriverOptions& options, const BenchPace& pace) {
   const auto quickest = [](const std::function<Figures()>& launch) {
     std::vector<double> times;
     times.reserve(Launches);
     for (int attempt = 0; attempt < Launches; ++attempt) times.push_back(MeasureApart(launch));
     return std::ranges::min(times);
   };
-  const double floor = quickest([] {
-    const Floor window(SoftwareDriverSize);
+  const double floor = quickest([&] {
+    const Floor window(pace.SoftwareDriverSize);
     window.DrawFrame();
     return ProcessMilliseconds();
   });
   const double game = quickest([&] {
-    Driver driver(ForSoftwareDriver(options));
+    Driver driver(ForSoftwareDriver(options, pace));
     driver.Host().Screen().Renderer().DrawFrame();
     glFinish();
     return ProcessMilliseconds();
@@ -135,26 +131,28 @@ Figures MeasureInstalledMegabytes() {
   return ToHundredths(static_cast<double>(bytes) / 1e6);
 }
 
-Figures MeasureAll(const DriverOptions& options, const std::string& only) {
+}  // namespace
+
+Figures MeasureBench(const DriverOptions& options, const std::string& only, const BenchPace& pace) {
   const auto isWanted = [&](std::string_view name) { return name.starts_with(only); };
 
-  Figures figures{{"floor", MeasureApart(MeasureFloor)}, {"scenes", Figures::array()}};
+  Figures figures{{"floor", MeasureApart([&] { return MeasureFloor(pace); })}, {"scenes", Figures::array()}};
   for (const BenchScene& scene : BenchScenes()) {
-    if (isWanted(scene.Name)) figures["scenes"].push_back(MeasureScene(scene, options));
+    if (isWanted(scene.Name)) figures["scenes"].push_back(MeasureScene(scene, options, pace));
   }
   AddTimePerCell(figures);
   if (isWanted("screenChanges")) figures["screenChanges"] = MeasureApart([&] { return MeasureScreenChanges(options); });
-  if (isWanted("memory")) figures["memory"] = MeasureApart([&] { return MeasureMemory(ForSoftwareDriver(options)); });
-  if (isWanted("launch")) figures["launch"] = MeasureLaunch(options);
+  if (isWanted("memory")) {
+    figures["memory"] = MeasureApart([&] { return MeasureMemory(ForSoftwareDriver(options, pace)); });
+  }
+  if (isWanted("launch")) figures["launch"] = MeasureLaunch(options, pace);
   figures["installedMb"] = MeasureInstalledMegabytes();
   return figures;
 }
 
-}  // namespace
-
 bool RunBench(DriverOptions options, const std::string& only) {
   options.LeastPrinted = LogKind::Error;
-  if (Guarded([&] { std::cout << MeasureAll(options, only) << '\n'; })) return true;
+  if (Guarded([&] { std::cout << MeasureBench(options, only) << '\n'; })) return true;
   std::cerr << fmt::format("Repeat with: lanternfall-playtest bench --only '{}' {}\n", only, options.AsArguments());
   return false;
 }
