@@ -90,9 +90,9 @@ void GameController::FloodReveal(Grid& startGrid) {
     ++_revealedCount;
 
     if (!grid.Data().IsCurrentlyEmpty) continue;
-    for (Grid* neighbor : Map().NeighborsOf(grid)) {
-      if (!neighbor->Data().IsRevealed && !neighbor->Data().IsMine) waiting.push(neighbor);
-    }
+    Map().ForEachNeighbor(grid, [&](Grid& neighbor) {
+      if (!neighbor.Data().IsRevealed && !neighbor.Data().IsMine) waiting.push(&neighbor);
+    });
   }
 }
 

@@ -79,9 +79,12 @@ void GameController::CalculateAdjacentMines() {
   for (Grid* grid : Map().Grids()) {
     GridData& data = grid->Data();
     if (data.IsMine) continue;
-    const std::vector<Grid*> neighbors = Map().NeighborsOf(*grid);
-    data.TotalNeighborCount = CountOf(neighbors);
-    data.AdjacentMineCount = static_cast<int>(std::ranges::count_if(neighbors, HoldsMine));
+    data.TotalNeighborCount = 0;
+    data.AdjacentMineCount = 0;
+    Map().ForEachNeighbor(*grid, [&](const Grid& neighbor) {
+      ++data.TotalNeighborCount;
+      if (HoldsMine(&neighbor)) ++data.AdjacentMineCount;
+    });
     data.RemainingAdjacentMineCount = data.AdjacentMineCount;
     RefreshGridDisplayData(*grid);
   }

@@ -11,6 +11,48 @@
 #include "engine/ui/image.h"
 
 namespace lanternfall {
+namespace {
+
+// The scrap over a cell lifts and fades while the cell dips and springs back, and is gone at the end. A flood
+// reveals a thousand cells in one frame, so all of that is one tween rather than a sequence of four.
+class RevealDriver final : public TweenDriver {
+ public:
+  static constexpr float Duration = 0.3f;
+
+  RevealDriver(Node& cell, Image& lid) : _cell(cell), _lid(lid) {}
+
+  void Begin(bool /*isRelative*/) override {
+    _cellScale = _cell.Scale();
+    _lidScale = _lid.GetNode().Scale();
+    _lidColor = _lid.GetColor();
+  }
+
+  void Apply(float progress) override {
+    constexpr float LiftScale = 1.15f;
+    constexpr float DipScale = 0.95f;
+    constexpr float DipShare = 0.2f / Duration;  // The spring back takes the rest.
+
+    const float lift = Evaluate(Ease::OutQuad, progress);
+    _lid.GetNode().SetScale(Lerp(_lidScale, Vector2(LiftScale), lift));
+    _lid.SetColor(Lerp(_lidColor, colors::Clear, lift));
+    if (progress < DipShare) {
+      _cell.SetScale(Lerp(_cellScale, Vector2(DipScale), Evaluate(Ease::OutQuad, progress / DipShare)));
+    } else {
+      const float spring = Evaluate(Ease::OutBack, (progress - DipShare) / (1 - DipShare));
+      _cell.SetScale(progress == 1 ? Vector2(1) : Lerp(Vector2(DipScale), Vector2(1), spring));
+    }
+    if (progress == 1) _lid.SetActive(false);
+  }
+
+ private:
+  Node& _cell;
+  Image& _lid;
+  Vector2 _cellScale;
+  Vector2 _lidScale;
+  Color _lidColor;
+};
+
+}  // namespace
 
 Vector2 Grid::WorldPosition() const { return GetNode().GlobalPosition(); }
 
@@ -76,16 +118,8 @@ void Grid::ChangeState(GridState newState) {
 void Grid::SetSprite(const Sprite* newSprite) { _sprite->SetSprite(newSprite); }
 
 void Grid::RevealAnim() {
-  constexpr float LiftDuration = 0.3f;
-  constexpr float DipDuration = 0.2f;
-
   _gridLid->SetActive(true);
-  Sequence(*this)
-      .Insert(0, TweenScale(_gridLid, 1.15f, LiftDuration))
-      .Insert(0, TweenColor(_gridLid, colors::Clear, LiftDuration))
-      .Insert(0, TweenScale(this, 0.95f, DipDuration))
-      .Insert(DipDuration, TweenScale(this, 1, 0.1f).SetEase(Ease::OutBack))
-      .OnComplete([this] { _gridLid->SetActive(false); });
+  Tween(*this, RevealDriver::Duration, std::make_unique<RevealDriver>(GetNode(), *_gridLid)).SetEase(Ease::Linear);
 }
 
 void Grid::ScaleAnim(float delay, int ring, int maxRings) {

@@ -59,16 +59,19 @@ Grid* MapCreator::GetGrid(int col, int row) const {
 
 std::vector<Grid*> MapCreator::Grids() const {
   std::vector<Grid*> grids;
+  grids.reserve(static_cast<size_t>(_width) * _height);
   for (const auto& row : _grids) {
-    for (const Handle<Grid>& grid : row) {
-      if (grid) grids.push_back(grid.Get());
+    for (const Handle<Grid>& handle : row) {
+      if (Grid* grid = handle.Get()) grids.push_back(grid);
     }
   }
   return grids;
 }
 
 std::vector<Grid*> MapCreator::GridsAround(GridPosition center, int radius) const {
+  const int side = 2 * radius + 1;
   std::vector<Grid*> grids;
+  grids.reserve(static_cast<size_t>(side) * side);
   for (int row = center.Row - radius; row <= center.Row + radius; ++row) {
     for (int col = center.Col - radius; col <= center.Col + radius; ++col) {
       if (Grid* grid = GetGrid(col, row)) grids.push_back(grid);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <vector>
 
 #include "board/grid.h"
@@ -33,6 +34,17 @@ class MapCreator final : public Component {
   std::vector<Grid*> GridsAround(GridPosition center, int radius) const;
   // The up to eight cells around one, row by row.
   std::vector<Grid*> NeighborsOf(const Grid& grid) const;
+  // The same without building a list, for the loops that cross a whole board in one frame.
+  template <std::invocable<Grid&> Visit>
+  void ForEachNeighbor(const Grid& grid, Visit visit) const {
+    const GridPosition center = grid.Data().Position();
+    for (int row = center.Row - 1; row <= center.Row + 1; ++row) {
+      for (int col = center.Col - 1; col <= center.Col + 1; ++col) {
+        Grid* neighbor = GetGrid(col, row);
+        if (neighbor && neighbor != &grid) visit(*neighbor);
+      }
+    }
+  }
 
   // These also answer for positions beside the board.
   Vector2 GetCellLocalPosition(int col, int row) const;

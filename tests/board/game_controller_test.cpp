@@ -55,6 +55,13 @@ TEST_F(GameControllerTest, AFloodStopsAtCluesAndFlags) {
   EXPECT_FALSE(Reveal(4, 0));
   EXPECT_FALSE(Reveal(1, 0));
   EXPECT_FALSE(Board().BFSRevealGrid(At(3, 2)));
+
+  // The opened cells spring back to their size, and the scraps that covered them are gone.
+  RunSeconds(1);
+  for (const Grid* grid : Map().Grids()) {
+    EXPECT_EQ(grid->GetNode().Scale(), Vector2(1));
+    EXPECT_FALSE(grid->GetNode().Find("Lid")->IsActiveSelf());
+  }
 }
 
 TEST_F(GameControllerTest, AChordNeedsExactlyItsFlagsAndTrustsThem) {

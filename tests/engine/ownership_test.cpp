@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@ using Story = std::vector<std::string>;
 // Writes down what happens to it.
 struct Witness final : Component {
   void OnCreated() override { Tell("created"); }
-  void OnEnabled() override { Tell("enabled"); }
+  void OnEnabled() override {
+    Tell("enabled");
+    if (WhenEnabled) WhenEnabled();
+  }
   void Start() override { Tell("start"); }
   void OnDisabled() override { Tell("disabled"); }
   void OnDestroyed() override { Tell("destroyed"); }
@@ -46,6 +50,7 @@ struct Witness final : Component {
   void Tell(const std::string& event) const { Events->push_back(GetNode().Name() + " " + event); }
 
   Story* Events = nullptr;
+  std::function<void()> WhenEnabled;
 };
 
 Task<int> AnswerOrFail(bool fails) {
@@ -106,6 +111,22 @@ TEST_F(Ownership, HooksFollowTheEffectiveActiveFlag) {
   EXPECT_THAT(TakeStory(), IsEmpty());
   RunFrames();
   EXPECT_THAT(TakeStory(), ElementsAre("parent destroyed", "child destroyed"));
+}
+
+// What a hook switches on has its hooks run inside that hook, and the rest of the first change follows.
+TEST_F(Ownership, AHookCanSwitchOnAnotherNodeWhileItsOwnChangeGoesOn) {
+  Witness& parent = AddWitness(Scene::Canvas(), "parent", false);
+  Witness& first = AddWitness(parent.GetNode(), "first");
+  AddWitness(parent.GetNode(), "second");
+  Witness& other = AddWitness(Scene::Canvas(), "other", false);
+  AddWitness(other.GetNode(), "inner");
+  first.WhenEnabled = [&] { other.SetActive(true); };
+  RunFrames();
+
+  parent.SetActive(true);
+  EXPECT_THAT(TakeStory(),
+              ElementsAre("parent created", "parent enabled", "first created", "first enabled", "other created",
+                          "other enabled", "inner created", "inner enabled", "second created", "second enabled"));
 }
 
 TEST_F(Ownership, ADeadHandleStaysDeadWhenItsSlotIsReused) {

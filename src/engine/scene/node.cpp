@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/scope_exit.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -118,9 +119,12 @@ void Node::SetActive(bool isActive) {
   RefreshActivity();
 }
 
-// All flags are set before any hook runs, so that every hook sees the tree as it now is.
+// All flags are set before any hook runs, so that every hook sees the tree as it now is. A hook may change
+// activity again: its components go on the end of the same list and leave it before this call goes on.
+// One list serves every call, as a flood of a board shows a thousand things in one frame.
 void Node::RefreshActivity() {
-  std::vector<Component*> affected;
+  thread_local std::vector<Component*> affected;
+  const size_t first = affected.size();
   const auto refresh = [&](const auto& self, Node& node) -> void {
     const bool isInScene = node._parent ? node._parent->_isActiveInScene : node._isRoot;
     const bool isActive = isInScene && node._isActiveSelf && !node._isDying;
@@ -129,7 +133,8 @@ void Node::RefreshActivity() {
     for (const auto& child : node._children) self(self, *child);
   };
   refresh(refresh, *this);
-  for (Component* component : affected) component->SetEnabled(component->IsActiveInScene());
+  const ScopeExit forget([first] { affected.resize(first); });
+  for (size_t i = first, end = affected.size(); i < end; ++i) affected[i]->SetEnabled(affected[i]->IsActiveInScene());
 }
 
 Component& Node::AddComponent(std::unique_ptr<Component> component) {

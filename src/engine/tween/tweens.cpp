@@ -11,6 +11,16 @@ namespace lanternfall {
 namespace {
 
 template <class T>
+T Between(T from, T to, float progress) {
+  if (progress == 1) return to;
+  if constexpr (std::is_same_v<T, int>) {
+    return RoundToInt(Lerp<float>(from, to, progress));
+  } else {
+    return Lerp(from, to, progress);
+  }
+}
+
+template <class T>
 class PropertyDriver final : public TweenDriver {
  public:
   PropertyDriver(std::function<T()> get, std::function<void(T)> set, T to)
@@ -21,19 +31,36 @@ class PropertyDriver final : public TweenDriver {
     if (isRelative) _to = _from + _to;
   }
 
-  void Apply(float progress) override {
-    if (progress == 1) {
-      _set(_to);
-    } else if constexpr (std::is_same_v<T, int>) {
-      _set(RoundToInt(Lerp<float>(_from, _to, progress)));
-    } else {
-      _set(Lerp(_from, _to, progress));
-    }
-  }
+  void Apply(float progress) override { _set(Between(_from, _to, progress)); }
 
  private:
   std::function<T()> _get;
   std::function<void(T)> _set;
+  T _from{};
+  T _to;
+};
+
+// The same for a getter and setter of one object, without the cost of two functions: a board starts a
+// thousand of these in one frame.
+template <class Target, class T>
+class MemberDriver final : public TweenDriver {
+ public:
+  using Getter = T (Target::*)() const;
+  using Setter = void (Target::*)(T);
+
+  MemberDriver(Target& target, Getter get, Setter set, T to) : _target(target), _get(get), _set(set), _to(to) {}
+
+  void Begin(bool isRelative) override {
+    _from = (_target.*_get)();
+    if (isRelative) _to = _from + _to;
+  }
+
+  void Apply(float progress) override { (_target.*_set)(Between(_from, _to, progress)); }
+
+ private:
+  Target& _target;
+  Getter _get;
+  Setter _set;
   T _from{};
   T _to;
 };
@@ -90,7 +117,7 @@ Tween Swing(Object& owner, float duration, std::function<Vector2()> get, std::fu
 template <class Target, class T>
 Tween TweenMember(Node& owner, Target& target, T (Target::*get)() const, std::type_identity_t<void (Target::*)(T)> set,
                   T to, float duration) {
-  return TweenProperty<T>(owner, std::bind_front(get, &target), std::bind_front(set, &target), to, duration);
+  return {owner, duration, std::make_unique<MemberDriver<Target, T>>(target, get, set, to)};
 }
 
 // One axis of a vector, leaving the others to whoever else moves them.
