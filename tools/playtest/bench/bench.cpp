@@ -51,6 +51,7 @@ Figures MeasureOwnWork(const BenchScene& scene, const DriverOptions& options, co
 
   FrameMeter::Frames idle;
   driver.Wait(pace.CalmDownSeconds);
+  meter.FinishLoading();
   meter.Record(idle, [&](Driver& resting) { resting.Wait(pace.IdleSeconds); });
   return {{"frames", played.Milliseconds.size()},
           {"cpuMedianMs", ToHundredths(Percentile(played.Milliseconds, 0.5))},

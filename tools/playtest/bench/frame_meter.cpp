@@ -17,6 +17,10 @@ void FrameMeter::Record(Frames& frames, const std::function<void(Driver&)>& scri
   script(_driver);
 }
 
+void FrameMeter::FinishLoading() {
+  if (_painter) _painter->Paint(Loading::Complete);
+}
+
 void FrameMeter::RunFrame() {
   HeadlessHost& host = _driver.Host();
   const auto clock = _painter ? ThreadMilliseconds : ProcessMilliseconds;

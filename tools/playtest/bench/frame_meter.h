@@ -31,6 +31,9 @@ class FrameMeter final : private AtlasBackend {
 
   // Adds the frames that a script runs.
   void Record(Frames& frames, const std::function<void(Driver&)>& script);
+  // Takes in every picture that is still loading. The simulated clock runs far ahead of the loading thread, which
+  // a real window's frames would have waited for.
+  void FinishLoading();
 
  private:
   Bitmap Decode(const Sprite& sprite) override { return DecodePng(sprite); }
