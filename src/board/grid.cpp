@@ -52,6 +52,29 @@ class RevealDriver final : public TweenDriver {
   Color _lidColor;
 };
 
+// A cell's part in the ripple: down to a depth and springing back up. Like the reveal, it is one tween.
+class DipDriver final : public TweenDriver {
+ public:
+  DipDriver(Node& cell, float depth) : _cell(cell), _depth(depth) {}
+
+  void Begin(bool /*isRelative*/) override { _from = _cell.Scale(); }
+
+  void Apply(float progress) override {
+    constexpr float Half = 0.5f;
+    if (progress < Half) {
+      _cell.SetScale(Lerp(_from, Vector2(_depth), Evaluate(Ease::OutQuad, progress / Half)));
+    } else {
+      const float spring = Evaluate(Ease::OutBack, (progress - Half) / Half);
+      _cell.SetScale(progress == 1 ? Vector2(1) : Lerp(Vector2(_depth), Vector2(1), spring));
+    }
+  }
+
+ private:
+  Node& _cell;
+  float _depth;
+  Vector2 _from;
+};
+
 }  // namespace
 
 Vector2 Grid::WorldPosition() const { return GetNode().GlobalPosition(); }
@@ -128,10 +151,8 @@ void Grid::ScaleAnim(float delay, int ring, int maxRings) {
   constexpr float StepDuration = 0.1f;
 
   const float outward = maxRings >= 2 ? Clamp01(static_cast<float>(ring) / static_cast<float>(maxRings - 1)) : 0;
-  Sequence(*this)
-      .AppendInterval(delay)
-      .Append(TweenScale(this, Lerp(InnermostDip, OutermostDip, outward), StepDuration))
-      .Append(TweenScale(this, 1, StepDuration).SetEase(Ease::OutBack));
+  const float depth = Lerp(InnermostDip, OutermostDip, outward);
+  Tween(*this, 2 * StepDuration, std::make_unique<DipDriver>(GetNode(), depth)).SetDelay(delay).SetEase(Ease::Linear);
 }
 
 bool Grid::SetFlag(bool show) {
