@@ -141,6 +141,57 @@ TEST_F(PainterTest, ABriskFrameLeavesTheGlyphsThatItHasNoTimeForToTheNext) {
   EXPECT_EQ(_backend.Uploads, allAtOnce.Uploads) << "every glyph comes in the end";
 }
 
+// Keeps the first page's pixels, which start as leftovers of pictures long gone.
+class PageBackend final : public AtlasBackend {
+ public:
+  PageBackend() {
+    for (Pixel& pixel : Page.Pixels) pixel.fill(255);
+  }
+
+  Bitmap Decode(const Sprite& /*sprite*/) override { return Bitmap(16, 16); }
+
+  void Write(int page, int level, int x, int y, const Bitmap& pixels) override {
+    if (page != 0 || level != 0) return;
+    for (int row = 0; row < pixels.Height; ++row) {
+      std::copy_n(&pixels.At(0, row), pixels.Width, &Page.At(x, y + row));
+    }
+  }
+
+  Bitmap Page{Atlas::PageSize, Atlas::PageSize};
+};
+
+// A glyph's quad can lie between pixels, and then its edges take in the pixels around its picture.
+TEST_F(PainterTest, AGlyphTakesInNothingFromAroundItsPicture) {
+  Build(R"(<Text text="的小子" fontSize="48" size="400"/>)");
+  PageBackend backend;
+  ScenePainter painter(backend);
+  const std::vector<Vertex>& vertices = painter.Paint(Loading::Complete).Vertices();
+  ASSERT_EQ(vertices.size(), 12u);
+
+  for (size_t quad = 0; quad < vertices.size(); quad += 4) {
+    Vector2 low(Atlas::PageSize);
+    Vector2 high(0);
+    for (size_t corner = quad; corner < quad + 4; ++corner) {
+      const Vector2 pixel = vertices[corner].Uv * float{Atlas::PageSize};
+      low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+      high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+    }
+    const int left = RoundToInt(low.x) - 1;
+    const int top = RoundToInt(low.y) - 1;
+    const int right = RoundToInt(high.x);
+    const int bottom = RoundToInt(high.y);
+    for (int x = left; x <= right; ++x) {
+      for (int y = top; y <= bottom; ++y) {
+        const bool isOnPage = std::min(x, y) >= 0;  // Off the page, filtering repeats the edge.
+        const bool isAround = isOnPage && (x == left || x == right || y == top || y == bottom);
+        if (isAround) {
+          EXPECT_EQ(backend.Page.At(x, y)[3], 0) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(PainterTest, ADamagedPictureIsReportedOnce) {
   _backend.Side = 0;
   Build(R"(<Image sprite="Coin"/>)");

@@ -105,7 +105,7 @@ AtlasRegion Atlas::Find(GlyphStyle glyph) {
     const auto start = std::chrono::steady_clock::now();
     const GlyphPicture drawn = Font::Current().Rasterize(glyph);
     _glyphTimeToSpare -= std::chrono::steady_clock::now() - start;
-    Entry entry = drawn.Picture.Pixels.empty() ? Entry{} : Store({drawn.Picture, 0});
+    Entry entry = drawn.Picture.Pixels.empty() ? Entry{} : Store({drawn.Picture, GlyphMargin});
     entry.Region.Bearing = drawn.Bearing;
     return entry;
   });

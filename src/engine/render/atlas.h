@@ -103,6 +103,9 @@ class Atlas {
   // A glyph widened for bold or an outline takes a tenth of a millisecond or more to draw, and a new screen can ask for
   // dozens. A brisk frame spends this long on new glyphs, and leaves the rest to the next.
   static constexpr std::chrono::microseconds BriskGlyphTime{1500};
+  // A glyph's quad can lie between pixels, and its edges then take in a little of what is around its picture: the
+  // glyph next door, or whatever an evicted shelf left there. So a glyph keeps a clear pixel of its own around it.
+  static constexpr int GlyphMargin = 1;
   // Sprites come before these, by index, and glyphs after.
   static constexpr Key WhiteKey = Key{1} << 31;
   static constexpr Key BlankKey = WhiteKey + 1;
