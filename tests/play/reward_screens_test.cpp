@@ -1,5 +1,6 @@
 #include "data/save/save_manager.h"
 #include "engine/text/rich_text.h"
+#include "engine/ui/button.h"
 #include "play/node_screen_test.h"
 #include "windows/item_info/window_item_info.h"
 
@@ -34,6 +35,9 @@ TEST_F(RewardScreensTest, TheInitialRewardIsOfferedUnchangedUntilItsScreenIsLeft
   EXPECT_EQ(Level().Coins(), coins + offer[0].Count);
   EXPECT_FALSE(FindButton("@RelicOptionBtn"));
   EXPECT_TRUE(Shows("就这样了！"));
+  const auto leave = FindButton("@LeaveOptionBtn");
+  ASSERT_TRUE(leave);
+  EXPECT_EQ(leave->Target->GetComponent<Button>()->GetSprite()->Name, "ButtonLantern") << "leaving is the main action";
 
   LeaveAndContinue();
   EXPECT_EQ(Level().GetInitialRewardOptions(), offer);

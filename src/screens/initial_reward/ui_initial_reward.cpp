@@ -1,6 +1,7 @@
 #include "screens/initial_reward/ui_initial_reward.h"
 
 #include "effects/relics/catalogue/relic_11028.h"
+#include "engine/resources/resources.h"
 #include "engine/templates/properties.h"
 #include "screens/common/motions.h"
 #include "screens/common/node_screen.h"
@@ -14,6 +15,7 @@ namespace lanternfall {
 void UIInitialReward::Describe(Properties& properties) {
   UIComponent::Describe(properties);
   properties.Field("npcPos", _npcPos);
+  properties.Field("leaveBtn", _leaveBtn);
   properties.Field("leaveText", _leaveText);
   properties.Field("optionCom", _optionComs);
   properties.Field("optionCard", _cards);
@@ -72,6 +74,8 @@ void UIInitialReward::ShowDetails(Option option) {
 void UIInitialReward::HideOptionButtons() {
   for (const Handle<Node>& group : _optionComs) group->SetActive(false);
   _leaveText->SetText("就这样了！");
+  // With the gift taken, leaving is all there is left to do, so it becomes the screen's main action.
+  _leaveBtn->SetSprite(Resources::Current().FindSprite("ButtonLantern"));
 }
 
 void UIInitialReward::OnClickLeaveOptionBtn() {
