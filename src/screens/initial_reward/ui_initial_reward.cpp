@@ -1,7 +1,6 @@
 #include "screens/initial_reward/ui_initial_reward.h"
 
 #include "effects/relics/catalogue/relic_11028.h"
-#include "engine/resources/resources.h"
 #include "engine/templates/properties.h"
 #include "screens/common/motions.h"
 #include "screens/common/node_screen.h"
@@ -74,8 +73,7 @@ void UIInitialReward::ShowDetails(Option option) {
 void UIInitialReward::HideOptionButtons() {
   for (const Handle<Node>& group : _optionComs) group->SetActive(false);
   _leaveText->SetText("就这样了！");
-  // With the gift taken, leaving is all there is left to do, so it becomes the screen's main action.
-  _leaveBtn->SetSprite(Resources::Current().FindSprite("ButtonLantern"));
+  ShowLeaveAsMainAction(*_leaveBtn, true);
 }
 
 void UIInitialReward::OnClickLeaveOptionBtn() {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/text/text.h"
-#include "engine/ui/button.h"
 #include "ui_framework/window_manager/ui_base.h"
 
 namespace lanternfall {
@@ -42,7 +41,7 @@ class UIInitialReward final : public UIComponent<UIInitialRewardData, PanelLayer
   void HideOptionButtons();
 
   Handle<Node> _npcPos;
-  Handle<Button> _leaveBtn;
+  Handle<Node> _leaveBtn;
   Handle<Text> _leaveText;
   std::vector<Handle<Node>> _optionComs;
   std::vector<Handle<ItemCard>> _cards;
