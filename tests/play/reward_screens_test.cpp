@@ -1,5 +1,6 @@
 #include "data/save/save_manager.h"
 #include "engine/text/rich_text.h"
+#include "engine/ui/button.h"
 #include "play/node_screen_test.h"
 #include "windows/item_info/window_item_info.h"
 
@@ -24,6 +25,12 @@ class RewardScreensTest : public NodeScreenTest {
     }
     throw std::runtime_error(fmt::format("No option reads {}", words));
   }
+
+  // The picture of a button: a screen's one main action wears the lantern.
+  static std::string Look(std::string_view button, std::string_view owner) {
+    const auto found = FindButton(button, owner);
+    return found ? found->Target->GetComponent<Button>()->GetSprite()->Name : "";
+  }
 };
 
 TEST_F(RewardScreensTest, TheInitialRewardIsOfferedUnchangedUntilItsScreenIsLeft) {
@@ -34,6 +41,7 @@ TEST_F(RewardScreensTest, TheInitialRewardIsOfferedUnchangedUntilItsScreenIsLeft
   EXPECT_EQ(Level().Coins(), coins + offer[0].Count);
   EXPECT_FALSE(FindButton("@RelicOptionBtn"));
   EXPECT_TRUE(Shows("就这样了！"));
+  EXPECT_EQ(Look("@LeaveOptionBtn", "UIInitialReward"), "ButtonLantern") << "leaving is all that is left";
 
   LeaveAndContinue();
   EXPECT_EQ(Level().GetInitialRewardOptions(), offer);
@@ -88,12 +96,15 @@ TEST_F(RewardScreensTest, AChestHoldsTheSameAfterAContinueAndPaysOnce) {
   Visit(NodeType::Chest);
   const std::vector<int> contents = ShownCards();
   ASSERT_THAT(contents, testing::Not(IsEmpty()));
+  EXPECT_EQ(Look("@ExitBtn", "UIChest"), "ButtonPaper");
   Press("@ReceiveBtn");
   EXPECT_THAT(ShownCards(), IsEmpty());
   EXPECT_TRUE(Shows("箱子空了"));
+  EXPECT_EQ(Look("@ExitBtn", "UIChest"), "ButtonLantern");
 
   LeaveAndContinue();
   EXPECT_EQ(ShownCards(), contents);
+  EXPECT_EQ(Look("@ExitBtn", "UIChest"), "ButtonPaper");
   EXPECT_FALSE(Level().HasItem(contents.front()));
   Press("@ReceiveBtn");
   LeaveNode();
@@ -145,9 +156,11 @@ TEST_F(RewardScreensTest, SpoilsAreTakenSinglyOrTogetherAndTheRestIsLostOnLeavin
   TapCard(12004);
   Press("@ClaimBtn");
   EXPECT_THAT(ShownCards(), ElementsAre(CoinId));
+  EXPECT_EQ(Look("@ExitBtn", "UISpoils"), "ButtonPaper");
   Press("@ReceiveBtn");
   EXPECT_THAT(ShownCards(), IsEmpty());
   EXPECT_FALSE(FindButton("AdBtn"));
+  EXPECT_EQ(Look("@ExitBtn", "UISpoils"), "ButtonLantern");
   EXPECT_EQ(Level().Coins(), coins + 23);
 
   LeaveAndContinue();

@@ -37,6 +37,7 @@ void UIChest::RefreshItems() {
   ItemCom::RecycleAllIn(_rewardList);
   _emptyCom->SetActive(rewards.empty());
   _receiveBtn->SetActive(!rewards.empty());
+  ShowLeaveAsMainAction(*_exitBtn, rewards.empty());
   for (const SpoilEntry& reward : rewards) ItemCom::Spawn(_rewardList, CurrState::Chest, reward);
 }
 
@@ -44,6 +45,7 @@ void UIChest::OnClickReceiveBtn() {
   _receiveBtn->SetActive(false);
   LevelManager::Instance().ClaimChestRewards();
   for (ItemCom* card : _rewardList->GetComponentsInChildren<ItemCom>()) card->HideAnim();
+  ShowLeaveAsMainAction(*_exitBtn, true);
   DelayedCall(*this, ItemCom::HideDuration, [this] { ShowEmptyNote(*_emptyCom); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/resources/resources.h"
+#include "engine/ui/image.h"
 #include "framework/audio/music_manager.h"
 #include "run/level_manager.h"
 #include "screens/common/motions.h"
@@ -19,6 +21,11 @@ inline void RockButton(NodeRef button) { Rock(button, 2 * RandomSign(), 10); }
 inline void ShowEmptyNote(Node& note) {
   note.SetActive(true);
   PopIn(note, 0.3f);
+}
+
+// With nothing left to take, leaving is all there is to do, and it wears the lantern of a screen's main action.
+inline void ShowLeaveAsMainAction(Node& button, bool isMain) {
+  button.GetComponent<Image>()->SetSprite(Resources::Current().FindSprite(isMain ? "ButtonLantern" : "ButtonPaper"));
 }
 
 // Back to the map from a node that stays open. This is the save that keeps what was done there.

@@ -14,6 +14,7 @@ namespace lanternfall {
 void UIInitialReward::Describe(Properties& properties) {
   UIComponent::Describe(properties);
   properties.Field("npcPos", _npcPos);
+  properties.Field("leaveBtn", _leaveBtn);
   properties.Field("leaveText", _leaveText);
   properties.Field("optionCom", _optionComs);
   properties.Field("optionCard", _cards);
@@ -72,6 +73,7 @@ void UIInitialReward::ShowDetails(Option option) {
 void UIInitialReward::HideOptionButtons() {
   for (const Handle<Node>& group : _optionComs) group->SetActive(false);
   _leaveText->SetText("就这样了！");
+  ShowLeaveAsMainAction(*_leaveBtn, true);
 }
 
 void UIInitialReward::OnClickLeaveOptionBtn() {

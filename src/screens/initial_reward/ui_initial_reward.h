@@ -41,6 +41,7 @@ class UIInitialReward final : public UIComponent<UIInitialRewardData, PanelLayer
   void HideOptionButtons();
 
   Handle<Node> _npcPos;
+  Handle<Node> _leaveBtn;
   Handle<Text> _leaveText;
   std::vector<Handle<Node>> _optionComs;
   std::vector<Handle<ItemCard>> _cards;

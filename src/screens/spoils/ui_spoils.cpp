@@ -69,6 +69,7 @@ void UISpoils::ClearAppointedItems(int entryId) {
 }
 
 void UISpoils::ShowEmptyComAnim() {
+  ShowLeaveAsMainAction(*_exitBtn, _entryIdToItemCom.empty());
   if (!_entryIdToItemCom.empty()) return;
   ShowEmptyNote(*_emptyCom);
   _receiveBtn->SetActive(false);

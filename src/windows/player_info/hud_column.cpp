@@ -33,7 +33,8 @@ void HudColumn::Reset() {
 
 void HudColumn::SetCollapsed(bool isCollapsed) {
   _isCollapsed = isCollapsed;
-  SetRectBottom(isCollapsed ? CollapsedBottom : 0);
+  // Rolled up, the list's bottom meets its top, however tall the column has grown with the screen.
+  SetRectBottom(isCollapsed ? _list->GetNode().Parent()->Size().y : 0);
   _pushImg->SetAngle(isCollapsed ? 180 : 0);
   _pushText->SetText(isCollapsed ? "展开" : "收起");
   KillTweens(_countCanvasGroup);

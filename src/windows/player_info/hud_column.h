@@ -21,7 +21,6 @@ class HudColumn final : public Component {
   void Describe(Properties& properties) override;
 
  private:
-  static constexpr float CollapsedBottom = 1538;
   static constexpr float RollDuration = 0.5f;
   static constexpr float CountFadeDelay = 0.2f;
   static constexpr float CountFadeDuration = 0.3f;
