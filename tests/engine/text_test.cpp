@@ -46,15 +46,27 @@ TEST_F(TextTest, WhatIsNoTagStaysText) {
 }
 
 TEST_F(TextTest, LinesBreakWhereChineseAllows) {
-  EXPECT_THAT(Lines("一二三四五", 40), ElementsAre("一二三四", "五"));
+  EXPECT_THAT(Lines("一二三四五六", 40), ElementsAre("一二三四", "五六"));
   EXPECT_THAT(Lines("一二三<b>四</b>。五", 40), ElementsAre("一二三", "四。五"));
-  EXPECT_THAT(Lines("一二三（四）", 40), ElementsAre("一二三", "（四）"));
+  EXPECT_THAT(Lines("一二三（四五）", 40), ElementsAre("一二三", "（四五）"));
   EXPECT_THAT(Lines("一二三125%", 40), ElementsAre("一二三", "125%"));
   EXPECT_THAT(Lines("一\n\n二", 40), ElementsAre("一\n", "\n", "二"));
   EXPECT_THAT(Lines("一！", 5), ElementsAre("一", "！")) << "a box too narrow for anything still ends";
   for (const std::string closer : {"，", "！", "？", "：", "；", "、", "）", "”", "》", "…"}) {
-    EXPECT_THAT(Lines("一二三四" + closer, 40), ElementsAre("一二三", "四" + closer));
+    EXPECT_THAT(Lines("一二三四" + closer + "五六", 40), ElementsAre("一二三", "四" + closer + "五六"));
   }
+}
+
+// A last line of one character takes one more from the line before; a coloured name and a count stay whole.
+TEST_F(TextTest, LinesKeepWordsTogetherAndLeaveNoCharacterAlone) {
+  EXPECT_THAT(Lines("一二三四五", 40), ElementsAre("一二三", "四五"));
+  EXPECT_THAT(Lines("一二三四五。", 40), ElementsAre("一二三", "四五。"));
+  EXPECT_THAT(Lines("一二三四五六七八九", 40), ElementsAre("一二三四", "五六七", "八九"));
+  EXPECT_THAT(Lines("一二三四\n五", 40), ElementsAre("一二三四\n", "五")) << "a line of its own is meant";
+  EXPECT_THAT(Lines("获得<color=#00FF00>捕萤网</color>和", 40), ElementsAre("获得", "捕萤网和"));
+  EXPECT_THAT(Lines("一二得12枚金", 40), ElementsAre("一二得", "12枚金"));
+  EXPECT_THAT(Lines("<color=#00FF00>一二三四五六</color>", 40), ElementsAre("一二三四", "五六"))
+      << "a name too long for a line still breaks";
 }
 
 TEST_F(TextTest, ShrinksGrowsOrSaysThatItOverflows) {

@@ -2,6 +2,8 @@
 
 #include <linebreak.h>
 
+#include <cctype>
+
 #include "engine/text/font.h"
 
 namespace lanternfall {
@@ -9,7 +11,19 @@ namespace {
 
 bool IsBlank(char32_t code) { return code == ' ' || code == '\n'; }
 
-// Whether a line may end after each character. Valid until the next call.
+bool IsIdeograph(char32_t code) { return (code >= 0x3400 && code <= 0x4DBF) || (code >= 0x4E00 && code <= 0x9FFF); }
+bool IsDigit(char32_t code) { return code >= '0' && code <= '9'; }
+
+// Marks that sit beside a word: Chinese and full-width punctuation, dashes, quotes and ellipses, and ASCII's.
+bool IsPunctuation(char32_t code) {
+  const bool isAscii = code < 0x80 && std::ispunct(static_cast<int>(code));
+  return isAscii || (code >= 0x2010 && code <= 0x206F) || (code >= 0x3000 && code <= 0x303F) ||
+         (code >= 0xFF01 && code <= 0xFF0F) || (code >= 0xFF1A && code <= 0xFF20) ||
+         (code >= 0xFF3B && code <= 0xFF40) || (code >= 0xFF5B && code <= 0xFF65);
+}
+
+// Whether a line may end after each character. Valid until the next call. Beyond what Chinese allows, a coloured
+// name stays whole, and a number keeps the measure word after it: "12枚" is one word to a reader.
 const std::vector<char>& FindBreaks(const RichText& text) {
   static std::vector<utf32_t> codes;
   static std::vector<char> breaks;
@@ -18,6 +32,12 @@ const std::vector<char>& FindBreaks(const RichText& text) {
   breaks.resize(codes.size());
   init_linebreak();
   set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (breaks[i] != LINEBREAK_ALLOWBREAK) continue;
+    const bool isInName = text[i].Tint && text[i].Tint == text[i + 1].Tint && !IsBlank(text[i].Code);
+    const bool isCount = IsDigit(text[i].Code) && IsIdeograph(text[i + 1].Code);
+    if (isInName || isCount) breaks[i] = LINEBREAK_NOBREAK;
+  }
   return breaks;
 }
 
@@ -37,7 +57,7 @@ class LineSetter {
 
   TextLayout SetLines() && {
     for (size_t start = 0; start < _text.size();) {
-      const size_t end = FindLineEnd(start);
+      const size_t end = WithoutOrphan(start, FindLineEnd(start));
       SetLine(start, end);
       start = end;
     }
@@ -45,6 +65,26 @@ class LineSetter {
   }
 
  private:
+  // A last line of one character, and perhaps its stop, looks left behind: the line before gives it company, if
+  // that line can end earlier and the last still fits.
+  size_t WithoutOrphan(size_t start, size_t end) const {
+    if (!_format.Wraps || _width <= 0 || end >= _text.size() || _text[end - 1].Code == '\n') return end;
+    float rest = 0;
+    int restCharacters = 0;
+    for (size_t i = end; i < _text.size(); ++i) {
+      if (_text[i].Code == '\n') return end;
+      rest += _layout.Glyphs[i].Advance;
+      if (!IsBlank(_text[i].Code) && !IsPunctuation(_text[i].Code)) ++restCharacters;
+    }
+    if (restCharacters != 1) return end;
+    for (size_t earlier = end - 1; earlier > start + 1; --earlier) {
+      rest += _layout.Glyphs[earlier].Advance;
+      if (rest > _width * TextLayout::Tolerance) return end;
+      if (_breaks[earlier - 1] == LINEBREAK_ALLOWBREAK) return earlier;
+    }
+    return end;
+  }
+
   size_t FindLineEnd(size_t start) const {
     size_t lastChance = start;
     float pen = 0;
