@@ -7,6 +7,7 @@
 #include "framework/audio/music_manager.h"
 #include "framework/events/event_extensions.h"
 #include "framework/events/payloads/setting_events.h"
+#include "framework/util/platform_helper.h"
 #include "services/post_processing_manager.h"
 #include "ui_framework/window_manager/view_deck.h"
 
@@ -92,7 +93,7 @@ void WindowSetting::OnClickBoomSetBtn() {
 void WindowSetting::OnClickVelmoraBtn() { Device::Current().OpenUrl(CommonSetting::GameOfficialWebsiteUrl()); }
 
 void WindowSetting::OnClickGroupBtn() {
-  Device::Current().SetClipboardText(CommonSetting::GameOfficialQQGroupId());
+  CopyToClipboard(CommonSetting::GameOfficialQQGroupId());
   ViewDeck::ShowTip("已复制QQ群号到剪贴板");
 }
 
