@@ -39,8 +39,7 @@ TEST_F(Menu, SettingsTakeEffectAtOnceAndSurviveARestart) {
   Drag(_driver, slider, slider + Vector2(400, 0));
   EXPECT_TRUE(Shows("100%"));
   EXPECT_FALSE(PostEffects::Current().IsBloomEnabled);
-  Press("@QQGroupBtn");
-  EXPECT_EQ(_driver.Host().GetDevice().ClipboardText, "000000000");
+  EXPECT_FALSE(FindButton("@VelmoraBtn") || FindButton("@QQGroupBtn")) << "the game names no web page or group";
   Press("Mask");
   EXPECT_THAT(ShownWindowNames(), IsEmpty());
 

@@ -30,6 +30,9 @@ void WindowSetting::Describe(Properties& properties) {
   properties.Field("longPressFlagImg", _longPressFlagImg);
   properties.Field("clickMeaningSwitchImg", _clickMeaningSwitchImg);
   properties.Field("boomSetImg", _boomSetImg);
+  properties.Field("communityCom", _communityCom);
+  properties.Field("velmoraBtn", _velmoraBtn);
+  properties.Field("groupBtn", _groupBtn);
 }
 
 void WindowSetting::DeclareButtons(ButtonBindings& buttons) {
@@ -46,7 +49,19 @@ Task<> WindowSetting::OnCreate() {
   AddCustomEventListener(_mask, PointerEventType::Click, {this, &WindowSetting::OnMaskClick});
   _musicSlider->OnValueChanged.Add(this, &WindowSetting::OnMusicSliderValueChanged);
   _soundSlider->OnValueChanged.Add(this, &WindowSetting::OnSoundSliderValueChanged);
+  ShowCommunityLinks();
   return {};
+}
+
+// A link that the community settings leave empty has no button. With neither, the slate closes up over their row.
+void WindowSetting::ShowCommunityLinks() {
+  const bool hasSite = !CommonSetting::GameOfficialWebsiteUrl().empty();
+  const bool hasGroup = !CommonSetting::GameOfficialQQGroupId().empty();
+  _velmoraBtn->SetActive(hasSite);
+  _groupBtn->SetActive(hasGroup);
+  if (hasSite || hasGroup) return;
+  _communityCom->SetActive(false);
+  _viewNode->SetSize(_viewNode->Size() - Vector2(0, _communityCom->Size().y));
 }
 
 void WindowSetting::OnShow() {

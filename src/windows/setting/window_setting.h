@@ -32,6 +32,7 @@ class WindowSetting final : public UIComponent<WindowSettingData, WindowLayer> {
 
   void SetHealthValueDisplayMode(HealthValueDisplayMode mode);
   void SetGridClickInputMode(GridClickInputMode mode);
+  void ShowCommunityLinks();
   void RefreshInfo();
   void RefreshHealthValueDisplayMode();
   void RefreshGridClickInputMode();
@@ -46,6 +47,9 @@ class WindowSetting final : public UIComponent<WindowSettingData, WindowLayer> {
   Handle<Node> _longPressFlagImg;
   Handle<Node> _clickMeaningSwitchImg;
   Handle<Node> _boomSetImg;
+  Handle<Node> _communityCom;
+  Handle<Node> _velmoraBtn;
+  Handle<Node> _groupBtn;
 };
 
 }  // namespace lanternfall
